@@ -1,0 +1,32 @@
+#include "ApplicationWindows.h"
+
+#include "ProgramIcon.h"
+#include "UAddLanguage.h"
+#include "ULanguageCreator.h"
+#include "UPrincipal.h"
+#include "USobre.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+
+void createApplicationWindows()
+{
+    QGuiApplication::setWindowIcon(QIcon(programIconPixmap()));
+    formPrincipal = new TformPrincipal;
+    AboutBox = new TAboutBox;
+    formLanguage = new TformLanguage;
+    formAddNewLanguage = new TformAddNewLanguage;
+}
+
+void destroyApplicationWindows()
+{
+    delete formAddNewLanguage;
+    delete formLanguage;
+    delete AboutBox;
+    delete formPrincipal;
+    formAddNewLanguage = nullptr;
+    formLanguage = nullptr;
+    AboutBox = nullptr;
+    formPrincipal = nullptr;
+}

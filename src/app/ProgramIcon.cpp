@@ -1,0 +1,10 @@
+#include "ProgramIcon.h"
+
+#include <QPixmap>
+
+#include "ProgramIcon.xpm"
+
+QPixmap programIconPixmap()
+{
+    return QPixmap(program_icon_xpm);
+}

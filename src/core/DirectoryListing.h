@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace core {
+
+// True when name matches a wildcard mask ('*' any run, '?' one byte), ASCII letters compared
+// without regard to case, so "GAME.BIN" matches "*.bin".
+bool matchesMask(const std::string& name, const std::string& mask);
+
+// The names of the plain files in directory that match mask, sorted alphabetically without
+// regard to case. Folders, FIFOs, devices, dangling links and hidden names (leading '.') are
+// left out; a link to a plain file counts. A directory that cannot be read lists nothing.
+std::vector<std::string> listDirectory(const std::string& directory, const std::string& mask);
+
+// Case-insensitive order with a byte-wise tie-break, so the order is total and stable.
+bool caseInsensitiveLess(const std::string& a, const std::string& b);
+
+} // namespace core

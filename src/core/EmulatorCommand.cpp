@@ -1,0 +1,48 @@
+#include "core/EmulatorCommand.h"
+
+namespace core {
+namespace {
+
+constexpr std::array<const char*, SwitchCount> kSwitchOptions{
+    "-pengo", "-cal", "-bb", "-nosound", "-limit", "-nostick", "-modex", "-debug"};
+
+void addValueOption(std::vector<std::string>& options, const char* word, const std::string& text)
+{
+    // An empty edit leaves its option out; anything else, blanks included, goes as typed.
+    if (!text.empty())
+        options.push_back(std::string("-") + word + "=" + text);
+}
+
+} // namespace
+
+EmulatorCommand buildEmulatorCommand(const LaunchRequest& request)
+{
+    EmulatorCommand command{kEmulatorProgram, request.romPath, {}};
+    if (request.controlIndex >= 0 && request.controlIndex < int(kControlKeywords.size()))
+        command.options.push_back(std::string("-control=") +
+                                  kControlKeywords[std::size_t(request.controlIndex)]);
+    for (std::size_t i = 0; i < kSwitchOptions.size(); ++i)
+        if (request.switches[i])
+            command.options.push_back(kSwitchOptions[i]);
+    addValueOption(command.options, "mouse", request.mouse);
+    addValueOption(command.options, "frame", request.frame);
+    addValueOption(command.options, "top", request.top);
+    return command;
+}
+
+std::string EmulatorCommand::displayLine() const
+{
+    std::string line = program + " \"" + romPath + "\"";
+    for (const std::string& option : options)
+        line += " " + option;
+    return line;
+}
+
+std::vector<std::string> EmulatorCommand::arguments() const
+{
+    std::vector<std::string> args{romPath};
+    args.insert(args.end(), options.begin(), options.end());
+    return args;
+}
+
+} // namespace core

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace core {
+
+// The switches in the order the emulator expects them on its command line.
+enum Switch
+{
+    Pengo,
+    Recalibrate,
+    BountBob,
+    NoSound,
+    Limit,
+    NoStick,
+    Modex,
+    Debug,
+    SwitchCount
+};
+
+// The launch options as the main window holds them at the moment of a Play.
+struct LaunchRequest
+{
+    std::string romPath;   // bytes as the file system gives them; empty when no ROM is selected
+    int controlIndex = -1; // 0 key, 1 sticka, 2 stickd, 3 mouse; anything else adds nothing
+    std::array<bool, SwitchCount> switches{};
+    std::string mouse;
+    std::string frame;
+    std::string top;
+};
+
+struct EmulatorCommand
+{
+    std::string program;              // "5200"
+    std::string romPath;              // passed as one argument, never split or quoted
+    std::vector<std::string> options; // "-control=key", "-pengo", "-mouse=0", ...
+
+    // The classic one-line form, e.g. 5200 "/roms/game.bin" -control=key -pengo; shown to the
+    // user and compared in tests, never handed to a shell.
+    std::string displayLine() const;
+    // The argument vector after the program name: the ROM path, then each option.
+    std::vector<std::string> arguments() const;
+};
+
+inline constexpr const char* kEmulatorProgram = "5200";
+
+// Keyword of each control-device choice, by position.
+inline constexpr std::array<const char*, 4> kControlKeywords{"key", "sticka", "stickd", "mouse"};
+
+EmulatorCommand buildEmulatorCommand(const LaunchRequest& request);
+
+} // namespace core

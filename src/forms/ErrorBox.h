@@ -1,0 +1,19 @@
+#pragma once
+
+class QString;
+
+namespace forms {
+
+// The message as the error box shows it: a "." is appended when the text is not empty and its
+// last character comes after "." in code order (a letter, a digit, ':' or '?').
+QString errorBoxText(const QString& message);
+
+// The standard error box: application title, error icon, one OK; every window of the program
+// is blocked until it is dismissed.
+void showErrorBox(const QString& message);
+
+// A plain message box: application title, no icon, the text unchanged, one OK that Enter and
+// Escape both press, centred on the screen.
+void showMessage(const QString& message);
+
+} // namespace forms

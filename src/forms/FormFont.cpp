@@ -1,0 +1,15 @@
+#include "forms/FormFont.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace forms {
+
+void installFontFallbacks()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+} // namespace forms

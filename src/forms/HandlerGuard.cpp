@@ -1,0 +1,14 @@
+#include "forms/HandlerGuard.h"
+
+#include "forms/ErrorBox.h"
+
+#include <QString>
+
+namespace forms {
+
+void reportHandlerFailure(const char* message)
+{
+    showErrorBox(QString::fromUtf8(message));
+}
+
+} // namespace forms

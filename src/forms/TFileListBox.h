@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QListView>
+
+#include <string>
+
+namespace forms {
+
+class FileListModel;
+
+// A list of the plain files of one directory that match a mask. The directory is the current
+// one when the list is created; the list fills itself when first shown and again on reread().
+class TFileListBox : public QListView
+{
+    Q_OBJECT
+    Q_PROPERTY(QString fileMask READ fileMask WRITE setFileMask)
+    Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
+public:
+    explicit TFileListBox(QWidget* parent = nullptr);
+
+    QString fileMask() const;
+    void setFileMask(const QString& mask);
+    int itemHeight() const { return itemHeight_; }
+    void setItemHeight(int height);
+
+    void reread();
+    int count() const;
+    int itemIndex() const; // -1 when nothing is selected
+    void setItemIndex(int index);
+    // Directory + separator + name of the selected entry, as bytes; empty when none is selected.
+    std::string selectedPath() const;
+    const std::string& directory() const { return directory_; }
+
+signals:
+    // A double-click anywhere in the list, on a row or not.
+    void dblClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    FileListModel* model_;
+    std::string directory_;
+    std::string mask_ = "*";
+    int itemHeight_ = 13;
+    bool filled_ = false;
+};
+
+} // namespace forms

@@ -1,0 +1,83 @@
+#include "forms/TRadioGroup.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace forms {
+
+TRadioGroup::TRadioGroup(QWidget* parent)
+    : QGroupBox(parent), buttons_(new QButtonGroup(this)), layout_(new QVBoxLayout(this))
+{
+    layout_->setContentsMargins(8, 2, 8, 2);
+    layout_->setSpacing(0);
+}
+
+QStringList TRadioGroup::items() const
+{
+    QStringList texts;
+    for (QAbstractButton* button : buttons_->buttons())
+        texts << button->text();
+    return texts;
+}
+
+void TRadioGroup::setItems(const QStringList& items)
+{
+    clearItems();
+    for (const QString& text : items)
+        addItem(text);
+}
+
+void TRadioGroup::addItem(const QString& text)
+{
+    auto* button = new QRadioButton(text, this);
+    buttons_->addButton(button, count());
+    layout_->addWidget(button);
+    uncheckAll();
+}
+
+void TRadioGroup::clearItems()
+{
+    for (QAbstractButton* button : buttons_->buttons()) {
+        buttons_->removeButton(button);
+        delete button;
+    }
+}
+
+int TRadioGroup::count() const
+{
+    return int(buttons_->buttons().size());
+}
+
+QString TRadioGroup::itemText(int index) const
+{
+    const QAbstractButton* button = buttons_->button(index);
+    return button ? button->text() : QString();
+}
+
+int TRadioGroup::itemIndex() const
+{
+    return buttons_->checkedId();
+}
+
+void TRadioGroup::setItemIndex(int index)
+{
+    index = std::clamp(index, -1, count() - 1);
+    if (index < 0)
+        uncheckAll();
+    else
+        buttons_->button(index)->setChecked(true);
+}
+
+void TRadioGroup::uncheckAll()
+{
+    // An exclusive group refuses to uncheck its last checked button.
+    buttons_->setExclusive(false);
+    for (QAbstractButton* button : buttons_->buttons())
+        button->setChecked(false);
+    buttons_->setExclusive(true);
+}
+
+} // namespace forms

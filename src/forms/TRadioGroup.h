@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QButtonGroup;
+class QRadioButton;
+class QVBoxLayout;
+
+namespace forms {
+
+// A captioned group of exclusive choices told apart by position. Adding or clearing choices
+// leaves none selected; selecting past either end selects the nearest valid index (-1 for none).
+class TRadioGroup : public QGroupBox
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList items READ items WRITE setItems)
+    Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex)
+public:
+    explicit TRadioGroup(QWidget* parent = nullptr);
+
+    QStringList items() const;
+    void setItems(const QStringList& items);
+    void addItem(const QString& text);
+    void clearItems();
+    int count() const;
+    QString itemText(int index) const;
+
+    int itemIndex() const;
+    void setItemIndex(int index);
+
+private:
+    void uncheckAll();
+
+    QButtonGroup* buttons_;
+    QVBoxLayout* layout_;
+};
+
+} // namespace forms

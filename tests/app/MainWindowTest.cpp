@@ -1,0 +1,282 @@
+#include "ApplicationWindows.h"
+#include "UPrincipal.h"
+#include "USobre.h"
+#include "forms/TFileListBox.h"
+#include "forms/TRadioGroup.h"
+#include "support/ModalWatcher.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using testsupport::ModalWatcher;
+using testsupport::TempDir;
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void windowFrameAndCaption();
+    void controlsAsLaidOut_data();
+    void controlsAsLaidOut();
+    void tabOrder();
+    void startsWithoutDeviceChoices();
+    void playByClickAltJAndDoubleClickStartTheSameCommand();
+    void playWithNothingSelectedStillStarts();
+    void missingEmulatorIsReported();
+    void aboutBoxIsModalAndReturnsItsResult();
+
+private:
+    template <typename T> T* control(const char* name) const
+    {
+        T* widget = formPrincipal->findChild<T*>(name);
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    QStringList playAndRecord(const std::function<void()>& play);
+
+    std::unique_ptr<TempDir> dir_;
+    std::unique_ptr<testsupport::CurrentDirectory> cwd_;
+    QString log_;
+};
+
+void MainWindowTest::init()
+{
+    dir_ = std::make_unique<TempDir>();
+    for (const char* name : {"b game.bin", "A \"quoted\" $(x) `y`;&.bin", "notes.txt"})
+        dir_->write(name, "rom");
+    log_ = QString::fromStdString(dir_->file("emulator.log"));
+    testsupport::installFakeEmulator(QString::fromStdString(dir_->path()), log_);
+    cwd_ = std::make_unique<testsupport::CurrentDirectory>(dir_->path());
+    createApplicationWindows();
+    formPrincipal->show();
+    formPrincipal->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(formPrincipal));
+}
+
+void MainWindowTest::cleanup()
+{
+    destroyApplicationWindows();
+    cwd_.reset();
+    dir_.reset();
+}
+
+void MainWindowTest::windowFrameAndCaption()
+{
+    QCOMPARE(formPrincipal->windowTitle(), QString("Quorvelin Atari 5200 Frontend (Morvath)"));
+    QCOMPARE(formPrincipal->size(), QSize(536, 430));
+    const Qt::WindowFlags flags = formPrincipal->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    // Controls keep their places when the frame is resized.
+    const QRect before = control<QPushButton>("botaoFechar")->geometry();
+    formPrincipal->resize(800, 600);
+    QCOMPARE(control<QPushButton>("botaoFechar")->geometry(), before);
+}
+
+void MainWindowTest::controlsAsLaidOut_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    const struct
+    {
+        const char* name;
+        const char* kind;
+        QRect geometry;
+        const char* text;
+    } rows[] = {
+        {"listaArquivos", "forms::TFileListBox", {12, 8, 145, 377}, ""},
+        {"botaoJogar", "QPushButton", {44, 396, 75, 25}, "&Jogar"},
+        {"botaoSobre", "QPushButton", {264, 360, 75, 25}, "&Sobre"},
+        {"botaoFechar", "QPushButton", {344, 360, 75, 25}, "&Fechar"},
+        {"editMouse", "QLineEdit", {373, 148, 151, 21}, "0"},
+        {"checkHabilitarPengo", "QCheckBox", {168, 128, 185, 17}, "Habilitar controle Pengo"},
+        {"radioControle", "forms::TRadioGroup", {168, 8, 185, 105}, "Controle"},
+        {"checkRecalibrarJoystick", "QCheckBox", {168, 156, 187, 17}, "Recalibrar joystick"},
+        {"checkBountBob", "QCheckBox", {168, 184, 187, 17}, "Rodar Bount Bob"},
+        {"checkDesabilitarSom", "QCheckBox", {168, 212, 188, 17}, "Desabilitar som"},
+        {"checkLimitarVelocidade", "QCheckBox", {168, 240, 188, 17}, "Limitar velocidade"},
+        {"checkDesabilitarJoystick", "QCheckBox", {168, 268, 188, 17}, "Desabilitar joystick"},
+        {"checkModex", "QCheckBox", {168, 296, 188, 17}, "Modex"},
+        {"checkDebug", "QCheckBox", {168, 324, 188, 17}, "Debug"},
+        {"botaoIdioma", "QPushButton", {288, 396, 109, 25}, "Idioma / Language"},
+        {"editFrame", "QLineEdit", {373, 196, 151, 21}, "1"},
+        {"editTop", "QLineEdit", {373, 244, 151, 21}, "24"},
+        // Labels keep their left and top; their size follows the text.
+        {"labelMouse", "QLabel", {373, 132, 0, 0}, "Mouse"},
+        {"labelFrame", "QLabel", {373, 180, 0, 0}, "Frame"},
+        {"labelTop", "QLabel", {373, 228, 0, 0}, "Top"},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << row.name << row.kind << row.geometry << row.text;
+}
+
+void MainWindowTest::controlsAsLaidOut()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    auto* widget = formPrincipal->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(QString(widget->metaObject()->className()), kind);
+    QVERIFY(widget->isVisible());
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(label->pos(), geometry.topLeft());
+        QCOMPARE(label->text(), text);
+        // Every caption legible: the label is at least as wide as its text.
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text));
+        return;
+    }
+    QCOMPARE(widget->geometry(), geometry);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        QCOMPARE(button->text(), text);
+        QVERIFY2(button->fontMetrics().horizontalAdvance(QString(text).remove('&')) <
+                     button->width() - (qobject_cast<QCheckBox*>(widget) ? 20 : 4),
+                 "caption does not fit its control");
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        QCOMPARE(edit->text(), text);
+    } else if (auto* group = qobject_cast<forms::TRadioGroup*>(widget)) {
+        QCOMPARE(group->title(), text);
+    }
+}
+
+void MainWindowTest::tabOrder()
+{
+    const QStringList expected{"listaArquivos",
+                               "botaoJogar",
+                               "botaoSobre",
+                               "botaoFechar",
+                               "editMouse",
+                               "checkHabilitarPengo",
+                               "radioControle",
+                               "checkRecalibrarJoystick",
+                               "checkBountBob",
+                               "checkDesabilitarSom",
+                               "checkLimitarVelocidade",
+                               "checkDesabilitarJoystick",
+                               "checkModex",
+                               "checkDebug",
+                               "botaoIdioma",
+                               "editFrame",
+                               "editTop"};
+    QStringList chain;
+    QWidget* start = control<QWidget>("listaArquivos");
+    QWidget* widget = start;
+    do {
+        if (expected.contains(widget->objectName()))
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != start && chain.size() < 100);
+    QCOMPARE(chain, expected);
+}
+
+void MainWindowTest::startsWithoutDeviceChoices()
+{
+    auto* group = control<forms::TRadioGroup>("radioControle");
+    QCOMPARE(group->title(), QString("Controle"));
+    QCOMPARE(group->count(), 0);
+    QCOMPARE(group->itemIndex(), -1);
+}
+
+QStringList MainWindowTest::playAndRecord(const std::function<void()>& play)
+{
+    QFile::remove(log_);
+    play();
+    if (!QTest::qWaitFor([&] { return QFile::exists(log_); }, 20000))
+        return {"<the emulator was not started>"};
+    return testsupport::fakeEmulatorArguments(log_);
+}
+
+void MainWindowTest::playByClickAltJAndDoubleClickStartTheSameCommand()
+{
+    auto* list = control<forms::TFileListBox>("listaArquivos");
+    QCOMPARE(list->count(), 2);
+    list->setItemIndex(0);
+    control<QCheckBox>("checkHabilitarPengo")->setChecked(true);
+    control<QCheckBox>("checkDebug")->setChecked(true);
+    control<QLineEdit>("editFrame")->setText(" 2 ");
+    control<QLineEdit>("editTop")->clear();
+
+    const QString rom = QString::fromStdString(dir_->path()) + "/A \"quoted\" $(x) `y`;&.bin";
+    const QStringList expected{rom, "-pengo", "-debug", "-mouse=0", "-frame= 2 "};
+
+    const QStringList byClick = playAndRecord(
+        [&] { QTest::mouseClick(control<QPushButton>("botaoJogar"), Qt::LeftButton); });
+    QCOMPARE(byClick, expected);
+
+    control<QLineEdit>("editMouse")->setFocus();
+    const QStringList byAltJ =
+        playAndRecord([&] { QTest::keyClick(formPrincipal, Qt::Key_J, Qt::AltModifier); });
+    QCOMPARE(byAltJ, expected);
+    QVERIFY(control<QLineEdit>("editMouse")->hasFocus()); // Alt+J plays without moving focus
+
+    const QRect row = list->visualRect(list->model()->index(0, 0));
+    const QStringList byDoubleClick = playAndRecord(
+        [&] { QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center()); });
+    QCOMPARE(byDoubleClick, expected);
+}
+
+void MainWindowTest::playWithNothingSelectedStillStarts()
+{
+    const QStringList received = playAndRecord(
+        [&] { QTest::mouseClick(control<QPushButton>("botaoJogar"), Qt::LeftButton); });
+    QCOMPARE(received, QStringList({"", "-mouse=0", "-frame=1", "-top=24"}));
+}
+
+void MainWindowTest::missingEmulatorIsReported()
+{
+    QFile::remove(QString::fromStdString(dir_->file("5200")));
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent");
+    ModalWatcher watcher;
+    QTest::mouseClick(control<QPushButton>("botaoJogar"), Qt::LeftButton);
+    qputenv("PATH", savedPath);
+    QCOMPARE(watcher.texts,
+             QStringList{"The emulator program \"5200\" could not be found or started."});
+    QVERIFY(formPrincipal->isVisible());
+}
+
+void MainWindowTest::aboutBoxIsModalAndReturnsItsResult()
+{
+    bool mainWindowBlocked = false;
+    {
+        ModalWatcher watcher([&](QWidget* modal) {
+            mainWindowBlocked = modal == AboutBox && QApplication::activeModalWidget() == AboutBox;
+            QTest::keyClick(modal, Qt::Key_Escape); // does nothing
+            if (modal->isVisible())
+                modal->findChild<QPushButton*>("OKButton")->click();
+        });
+        QTest::mouseClick(control<QPushButton>("botaoSobre"), Qt::LeftButton);
+        QVERIFY(mainWindowBlocked);
+        QCOMPARE(AboutBox->result(), 1);
+        QVERIFY(!AboutBox->isVisible());
+        QCOMPARE(AboutBox->windowTitle(), QString("About"));
+        QCOMPARE(AboutBox->size(), QSize(298, 213));
+    }
+    {
+        ModalWatcher closer([](QWidget* modal) { modal->close(); });
+        QCOMPARE(AboutBox->exec(), 2);
+    }
+    {
+        ModalWatcher enter([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        QCOMPARE(AboutBox->exec(), 1);
+    }
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

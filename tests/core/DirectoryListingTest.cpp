@@ -1,0 +1,79 @@
+#include "core/DirectoryListing.h"
+
+#include "core/PathNames.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using testsupport::TempDir;
+
+TEST(DirectoryListing, MaskMatching)
+{
+    struct
+    {
+        const char* name;
+        const char* mask;
+        bool matches;
+    } const cases[] = {
+        {"game.bin", "*.bin", true},
+        {"GAME.BIN", "*.bin", true},
+        {"a.b.bin", "*.bin", true},
+        {".bin", "*.bin", true},
+        {"game.bin2", "*.bin", false},
+        {"gamebin", "*.bin", false},
+        {"x.lng", "*.lng", true},
+        {"x.bin", "?.bin", true},
+        {"xy.bin", "?.bin", false},
+        {"\xe9t\xe9.BiN", "*.bin", true},
+        {"", "*", true},
+        {"a", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " ~ " + c.mask);
+        EXPECT_EQ(core::matchesMask(c.name, c.mask), c.matches);
+    }
+}
+
+TEST(DirectoryListing, ListsPlainMatchingFilesSortedWithoutRegardToCase)
+{
+    TempDir dir;
+    for (const char* name : {"b.bin", "A.BIN", "c game.bin", "readme.txt", ".hidden.bin",
+                             "Zeta.Bin", "\xff\xfe raw.bin", "q\"$;&`.bin", "a.bin"})
+        dir.write(name, "x");
+    dir.write("readonly.bin", "x");
+    ::chmod(dir.file("readonly.bin").c_str(), 0444);
+    std::filesystem::create_directory(dir.file("folder.bin"));
+    ::mkfifo(dir.file("pipe.bin").c_str(), 0644);
+    std::filesystem::create_symlink(dir.file("missing"), dir.file("dangling.bin"));
+    std::filesystem::create_symlink(dir.file("readme.txt"), dir.file("link.bin"));
+    std::filesystem::create_symlink(dir.file("folder.bin"), dir.file("dirlink.bin"));
+
+    const std::vector<std::string> expected{"A.BIN",        "a.bin",    "b.bin",
+                                            "c game.bin",   "link.bin", "q\"$;&`.bin",
+                                            "readonly.bin", "Zeta.Bin", "\xff\xfe raw.bin"};
+    EXPECT_EQ(core::listDirectory(dir.path(), "*.bin"), expected);
+}
+
+TEST(DirectoryListing, UnreadableOrMissingDirectoryListsNothing)
+{
+    EXPECT_TRUE(core::listDirectory("/nonexistent/quorvelin", "*.bin").empty());
+    TempDir dir;
+    dir.write("x.bin", "x");
+    EXPECT_TRUE(core::listDirectory(dir.file("x.bin"), "*.bin").empty());
+}
+
+TEST(PathNames, JoinAddsOneSeparator)
+{
+    EXPECT_EQ(core::joinPath("/roms", "a.bin"), "/roms/a.bin");
+    EXPECT_EQ(core::joinPath("/", "a.bin"), "/a.bin");
+    EXPECT_EQ(core::joinPath("/roms/", "a.bin"), "/roms/a.bin");
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+# Shared by the end-to-end scripts: a private X server, the program under it, and clean-up.
+# Everything started here is ended by its process id when the script exits, pass or fail.
+
+set -euo pipefail
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    [ -n "${work:-}" ] && rm -rf "$work"
+}
+trap cleanup EXIT
+
+work="$(mktemp -d)"
+
+# Starts Xvfb on a free display and exports DISPLAY.
+start_x() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    pids+=($!)
+    for _ in $(seq 1 200); do
+        [ -s "$work/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# Starts the program in directory $1 and waits for its main window; sets app_pid and window.
+start_program() {
+    (cd "$1" && exec "$program") >"$work/program.out" 2>&1 &
+    app_pid=$!
+    pids+=("$app_pid")
+    window="$(timeout 30 xdotool search --sync --onlyvisible --name "Quorvelin Atari 5200 Frontend")" ||
+        fail "the main window did not appear"
+    window="$(echo "$window" | head -n1)"
+    xdotool windowfocus --sync "$window"
+}
+
+# Waits up to 20 s for the program to end by itself; fails if it does not.
+wait_for_exit() {
+    for _ in $(seq 1 400); do
+        kill -0 "$app_pid" 2>/dev/null || return 0
+        sleep 0.05
+    done
+    fail "the program did not end"
+}
+
+# Waits up to 20 s for file $1 to appear.
+wait_for_file() {
+    for _ in $(seq 1 400); do
+        [ -e "$1" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Saves a picture of the screen to $1 when ImageMagick is there (for people, not for asserts).
+screenshot() {
+    if command -v import >/dev/null 2>&1; then
+        import -window root "$1" 2>/dev/null || true
+    fi
+}

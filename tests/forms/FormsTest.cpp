@@ -1,0 +1,252 @@
+#include "core/EmulatorCommand.h"
+#include "forms/ErrorBox.h"
+#include "forms/HandlerGuard.h"
+#include "forms/ModalForm.h"
+#include "forms/ProgramStarter.h"
+#include "forms/TFileListBox.h"
+#include "forms/TRadioGroup.h"
+#include "support/ModalWatcher.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <filesystem>
+#include <stdexcept>
+
+using testsupport::ModalWatcher;
+using testsupport::TempDir;
+
+class FormsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void errorBoxAddsFullStopOnlyAfterCharactersAboveIt_data();
+    void errorBoxAddsFullStopOnlyAfterCharactersAboveIt();
+    void failedHandlerShowsErrorBoxAndProgramCarriesOn();
+    void radioGroupSelectionRules();
+    void fileListFillsWhenFirstShownWithNothingSelected();
+    void fileListDoubleClickAnywhereSignals();
+    void fileListRereadsOnDemand();
+    void fileListFirstKeySelectsFirstRow();
+    void modalFormIgnoresEscapeAndCloseBoxGivesCancel();
+    void startDetachedPassesArgumentsByteForByte();
+    void missingEmulatorIsReportedByName();
+};
+
+void FormsTest::errorBoxAddsFullStopOnlyAfterCharactersAboveIt_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "File not found"
+                            << "File not found.";
+    QTest::newRow("digit") << "I/O error 6"
+                           << "I/O error 6.";
+    QTest::newRow("colon") << "Reason:"
+                           << "Reason:.";
+    QTest::newRow("question") << "Really?"
+                              << "Really?.";
+    QTest::newRow("apostrophe") << "'' is not a valid integer value"
+                                << "'' is not a valid integer value.";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("exclamation") << "File already exists!"
+                                 << "File already exists!";
+    QTest::newRow("parenthesis") << "x (y)"
+                                 << "x (y)";
+    QTest::newRow("comma") << "a,"
+                           << "a,";
+    QTest::newRow("blank") << "a "
+                           << "a ";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("accented") << "analógico"
+                              << "analógico.";
+}
+
+void FormsTest::errorBoxAddsFullStopOnlyAfterCharactersAboveIt()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(forms::errorBoxText(message), shown);
+}
+
+void FormsTest::failedHandlerShowsErrorBoxAndProgramCarriesOn()
+{
+    ModalWatcher watcher;
+    bool reachedAfterThrow = false;
+    const bool completed = forms::runHandler([&] {
+        throw std::runtime_error("File access denied");
+        reachedAfterThrow = true;
+    });
+    QVERIFY(!completed);
+    QVERIFY(!reachedAfterThrow);
+    QCOMPARE(watcher.texts, QStringList{"File access denied."});
+    QCOMPARE(watcher.titles, QStringList{"forms_tests"});
+    QCOMPARE(watcher.icons, QList<int>{int(QMessageBox::Critical)});
+
+    QVERIFY(forms::runHandler([] {}));
+    QCOMPARE(watcher.texts.size(), 1);
+}
+
+void FormsTest::radioGroupSelectionRules()
+{
+    forms::TRadioGroup group;
+    group.setItems({"a", "b", "c"});
+    QCOMPARE(group.itemIndex(), -1); // adding selects none
+
+    const struct
+    {
+        int requested;
+        int selected;
+    } cases[] = {{1, 1}, {2, 2}, {3, 2}, {99, 2}, {0, 0}, {-1, -1}, {-5, -1}};
+    for (const auto& c : cases) {
+        group.setItemIndex(c.requested);
+        QCOMPARE(group.itemIndex(), c.selected);
+    }
+
+    group.setItemIndex(1);
+    group.addItem("d");
+    QCOMPARE(group.itemIndex(), -1);
+    QCOMPARE(group.count(), 4);
+    QCOMPARE(group.itemText(3), QString("d"));
+
+    group.setItemIndex(3);
+    group.clearItems();
+    QCOMPARE(group.count(), 0);
+    QCOMPARE(group.itemIndex(), -1);
+    group.setItemIndex(0); // nothing to select: stays at none
+    QCOMPARE(group.itemIndex(), -1);
+}
+
+void FormsTest::fileListFillsWhenFirstShownWithNothingSelected()
+{
+    TempDir dir;
+    dir.write("b.bin", "x");
+    dir.write("A.bin", "x");
+    dir.write("skip.txt", "x");
+    testsupport::CurrentDirectory cwd(dir.path());
+    forms::TFileListBox list;
+    list.setFileMask("*.bin");
+    dir.write("c.bin", "x"); // before the first showing: listed
+    QCOMPARE(list.count(), 0);
+    list.show();
+    QCOMPARE(list.count(), 3);
+    QCOMPARE(list.itemIndex(), -1);
+    QCOMPARE(list.selectedPath(), std::string());
+
+    dir.write("later.bin", "x"); // after it: not seen until a reread
+    list.hide();
+    list.show();
+    QCOMPARE(list.count(), 3);
+
+    list.setItemIndex(0);
+    QCOMPARE(list.selectedPath(), dir.path() + "/A.bin");
+}
+
+void FormsTest::fileListDoubleClickAnywhereSignals()
+{
+    TempDir dir;
+    dir.write("one.bin", "x");
+    testsupport::CurrentDirectory cwd(dir.path());
+    forms::TFileListBox list;
+    list.setFileMask("*.bin");
+    list.resize(145, 377);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy spy(&list, &forms::TFileListBox::dblClick);
+
+    const QRect row = list.visualRect(list.model()->index(0, 0));
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(list.selectedPath(), dir.path() + "/one.bin");
+
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, QPoint(20, 300));
+    QCOMPARE(spy.count(), 2);
+}
+
+void FormsTest::fileListRereadsOnDemand()
+{
+    TempDir dir;
+    dir.write("x.lng", "");
+    testsupport::CurrentDirectory cwd(dir.path());
+    forms::TFileListBox list;
+    list.setFileMask("*.lng");
+    list.show();
+    list.setItemIndex(0);
+    dir.write("y.lng", "");
+    list.reread();
+    QCOMPARE(list.count(), 2);
+    QCOMPARE(list.itemIndex(), -1);
+}
+
+void FormsTest::fileListFirstKeySelectsFirstRow()
+{
+    TempDir dir;
+    dir.write("1.bin", "");
+    dir.write("2.bin", "");
+    testsupport::CurrentDirectory cwd(dir.path());
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Home}) {
+        forms::TFileListBox list;
+        list.setFileMask("*.bin");
+        list.show();
+        list.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        list.setFocus();
+        QCOMPARE(list.itemIndex(), -1);
+        QTest::keyClick(&list, key);
+        QCOMPARE(list.itemIndex(), 0);
+    }
+}
+
+void FormsTest::modalFormIgnoresEscapeAndCloseBoxGivesCancel()
+{
+    forms::ModalForm form;
+    QTimer::singleShot(0, &form, [&] {
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QVERIFY(form.isVisible());
+        form.close();
+    });
+    QCOMPARE(form.exec(), int(forms::ModalForm::Cancel));
+    QVERIFY(!form.isVisible());
+}
+
+void FormsTest::startDetachedPassesArgumentsByteForByte()
+{
+    TempDir dir;
+    const QString log = QString::fromStdString(dir.file("args"));
+    testsupport::installFakeEmulator(QString::fromStdString(dir.path()), log);
+    const std::vector<std::string> arguments{"",     "a b",   "\"q\"",       "$(touch pwned)",
+                                             "`id`", "x;y&z", "line\nbreak", "\xff\xfe\x80"};
+    forms::startDetached(dir.file("5200"), arguments);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 20000);
+    const QList<QByteArray> received = testsupport::readFakeEmulatorLog(log);
+    QCOMPARE(received.size(), qsizetype(arguments.size()));
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        QCOMPARE(received[qsizetype(i)].toStdString(), arguments[i]);
+    QVERIFY(!std::filesystem::exists(dir.file("pwned")));
+}
+
+void FormsTest::missingEmulatorIsReportedByName()
+{
+    TempDir dir;
+    testsupport::CurrentDirectory cwd(dir.path());
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(dir.path()));
+    core::EmulatorCommand command{"5200", "", {}};
+    try {
+        forms::startEmulator(command);
+        QFAIL("a missing emulator must be reported");
+    } catch (const std::runtime_error& error) {
+        QVERIFY(QString(error.what()).contains("\"5200\""));
+        QVERIFY(QString(error.what()).contains("could not be found or started"));
+    }
+    dir.write("5200", "not a program", false); // present but not executable
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, forms::startEmulator(command));
+    qputenv("PATH", savedPath);
+}
+
+QTEST_MAIN(FormsTest)
+#include "FormsTest.moc"

@@ -1,0 +1,74 @@
+#include "support/ModalWatcher.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+namespace testsupport {
+
+ModalWatcher::ModalWatcher(Action action) : action_(action ? std::move(action) : dismiss)
+{
+    connect(&timer_, &QTimer::timeout, this, &ModalWatcher::poll);
+    timer_.start(20);
+}
+
+void ModalWatcher::poll()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal == last_)
+        return;
+    last_ = modal;
+    windows << modal;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        texts << box->text();
+        titles << box->windowTitle();
+        icons << int(box->icon());
+    }
+    // Let the box finish showing before acting on it.
+    QTimer::singleShot(0, modal, [this, modal] {
+        action_(modal);
+        last_ = nullptr;
+    });
+}
+
+void dismiss(QWidget* modal)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        if (QPushButton* button = box->defaultButton()) {
+            button->click();
+            return;
+        }
+    }
+    modal->close();
+}
+
+QList<QByteArray> readFakeEmulatorLog(const QString& logPath)
+{
+    QFile file(logPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> arguments = file.readAll().split('\0');
+    arguments.removeLast(); // every argument ends in a NUL, so the last piece is empty
+    return arguments;
+}
+
+QStringList fakeEmulatorArguments(const QString& logPath)
+{
+    QStringList arguments;
+    for (const QByteArray& argument : readFakeEmulatorLog(logPath))
+        arguments << QFile::decodeName(argument);
+    return arguments;
+}
+
+void installFakeEmulator(const QString& directory, const QString& logPath)
+{
+    const QString target = directory + QStringLiteral("/5200");
+    QFile::remove(target);
+    QFile::copy(QStringLiteral(FAKE_EMULATOR_SCRIPT), target);
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("FAKE5200_LOG", QFile::encodeName(logPath));
+}
+
+} // namespace testsupport

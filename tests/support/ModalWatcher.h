@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class QWidget;
+
+namespace testsupport {
+
+// Watches for modal windows while a test drives the program, so that no test blocks on one.
+// Each modal window that appears is handed to the action (by default: press its default
+// button, or close it); the message boxes' texts, titles and icons are recorded.
+class ModalWatcher : public QObject
+{
+    Q_OBJECT
+public:
+    using Action = std::function<void(QWidget*)>;
+    explicit ModalWatcher(Action action = {});
+
+    QStringList texts;
+    QStringList titles;
+    QList<int> icons;
+    QList<QWidget*> windows;
+
+private:
+    void poll();
+
+    Action action_;
+    QTimer timer_;
+    QWidget* last_ = nullptr;
+};
+
+// Presses the default button of a message box, or closes any other modal window.
+void dismiss(QWidget* modal);
+
+// The fake emulator's record of its last start: its arguments in order.
+QStringList fakeEmulatorArguments(const QString& logPath);
+QList<QByteArray> readFakeEmulatorLog(const QString& logPath);
+
+// Copies the fake emulator into directory as "5200" and points it at logPath.
+void installFakeEmulator(const QString& directory, const QString& logPath);
+
+} // namespace testsupport
