@@ -3,7 +3,9 @@
 
 #include "ULanguageCreator.h"
 #include "USobre.h"
+#include "core/AtomicSave.h"
 #include "core/EmulatorCommand.h"
+#include "core/SettingsRecord.h"
 #include "forms/HandlerGuard.h"
 #include "forms/ProgramStarter.h"
 #include "forms/WindowFrames.h"
@@ -31,9 +33,38 @@ void TformPrincipal::FormCreate()
 {
     // The device choices shown come from the language file, not from the stored layout.
     ui->radioControle->clearItems();
+    loadSettings();
 }
 
-void TformPrincipal::FormClose() {}
+void TformPrincipal::FormClose()
+{
+    saveSettings();
+}
+
+void TformPrincipal::loadSettings()
+{
+    settingsFile.bind(core::kSettingsFileName);
+    // Read access is all the load needs, so a read-only settings file still loads.
+    if (settingsFile.exists())
+        settingsFile.openForReading(sizeof(Config));
+    else
+        settingsFile.create(sizeof(Config));
+    while (!settingsFile.eof()) {
+        settingsFile.read(&Config);
+        writeOptionValues(core::applyLoadedRecord(Config, readOptionValues()));
+    }
+}
+
+void TformPrincipal::saveSettings()
+{
+    // Every text is converted before any file is touched: a bad number changes nothing.
+    const core::TConfigRecord record = core::recordForSave(Config, readOptionValues());
+    Config = record;
+    if (settingsFile.isOpen())
+        settingsFile.close();
+    // The new record replaces the old file whole, or the old file stays as it was.
+    core::replaceFileContents(core::kSettingsFileName, &Config, sizeof(Config));
+}
 
 void TformPrincipal::closeEvent(QCloseEvent* event)
 {
@@ -43,24 +74,54 @@ void TformPrincipal::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
+std::array<QCheckBox*, core::SwitchCount> TformPrincipal::switchBoxes() const
+{
+    return {ui->checkHabilitarPengo,
+            ui->checkRecalibrarJoystick,
+            ui->checkBountBob,
+            ui->checkDesabilitarSom,
+            ui->checkLimitarVelocidade,
+            ui->checkDesabilitarJoystick,
+            ui->checkModex,
+            ui->checkDebug};
+}
+
 core::LaunchRequest TformPrincipal::readLaunchRequest() const
 {
     core::LaunchRequest request;
     request.romPath = ui->listaArquivos->selectedPath();
     request.controlIndex = ui->radioControle->itemIndex();
-    request.switches = {ui->checkHabilitarPengo->isChecked(),
-                        ui->checkRecalibrarJoystick->isChecked(),
-                        ui->checkBountBob->isChecked(),
-                        ui->checkDesabilitarSom->isChecked(),
-                        ui->checkLimitarVelocidade->isChecked(),
-                        ui->checkDesabilitarJoystick->isChecked(),
-                        ui->checkModex->isChecked(),
-                        ui->checkDebug->isChecked()};
+    const auto boxes = switchBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        request.switches[i] = boxes[i]->isChecked();
     // Typed text reaches the emulator in the locale's encoding, like a file name would.
     request.mouse = QFile::encodeName(ui->editMouse->text()).toStdString();
     request.frame = QFile::encodeName(ui->editFrame->text()).toStdString();
     request.top = QFile::encodeName(ui->editTop->text()).toStdString();
     return request;
+}
+
+core::OptionValues TformPrincipal::readOptionValues() const
+{
+    core::OptionValues values;
+    const auto boxes = switchBoxes();
+    for (std::size_t i = 0; i < core::kStoredSwitches.size(); ++i)
+        values.ticked[i] = boxes[core::kStoredSwitches[i]]->isChecked();
+    values.mouse = ui->editMouse->text().toStdString();
+    values.frame = ui->editFrame->text().toStdString();
+    values.top = ui->editTop->text().toStdString();
+    values.controlIndex = ui->radioControle->itemIndex();
+    return values;
+}
+
+void TformPrincipal::writeOptionValues(const core::OptionValues& values)
+{
+    const auto boxes = switchBoxes();
+    for (std::size_t i = 0; i < core::kStoredSwitches.size(); ++i)
+        boxes[core::kStoredSwitches[i]]->setChecked(values.ticked[i]);
+    ui->editMouse->setText(QString::fromStdString(values.mouse));
+    ui->editFrame->setText(QString::fromStdString(values.frame));
+    ui->editTop->setText(QString::fromStdString(values.top));
 }
 
 void TformPrincipal::botaoJogarClick()

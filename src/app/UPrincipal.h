@@ -1,14 +1,21 @@
 #pragma once
 
+#include "core/ConfigRecord.h"
+#include "core/EmulatorCommand.h"
+#include "core/RecordFile.h"
+
 #include <QWidget>
 
+#include <array>
 #include <memory>
+
+class QCheckBox;
 
 namespace Ui {
 class TformPrincipal;
 }
 namespace core {
-struct LaunchRequest;
+struct OptionValues;
 }
 
 // The main window: the ROM list, the emulator's options and the buttons.
@@ -18,6 +25,10 @@ class TformPrincipal : public QWidget
 public:
     explicit TformPrincipal(QWidget* parent = nullptr);
     ~TformPrincipal() override;
+
+    // The settings record held in memory for the whole run; the Languages window sets its
+    // LanguageFile.
+    core::TConfigRecord& settings() { return Config; }
 
 public slots:
     void botaoJogarClick();
@@ -31,9 +42,17 @@ protected:
 private:
     void FormCreate();
     void FormClose();
+    void loadSettings();
+    void saveSettings();
+    // The eight switches in the emulator's command-line order.
+    std::array<QCheckBox*, core::SwitchCount> switchBoxes() const;
     core::LaunchRequest readLaunchRequest() const;
+    core::OptionValues readOptionValues() const;
+    void writeOptionValues(const core::OptionValues& values);
 
     std::unique_ptr<Ui::TformPrincipal> ui;
+    core::TConfigRecord Config{};
+    core::RecordFile settingsFile;
 };
 
 extern TformPrincipal* formPrincipal;

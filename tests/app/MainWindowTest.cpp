@@ -1,4 +1,4 @@
-#include "ApplicationWindows.h"
+#include "AppFixture.h"
 #include "UPrincipal.h"
 #include "USobre.h"
 #include "forms/TFileListBox.h"
@@ -15,8 +15,8 @@
 
 #include <memory>
 
+using testsupport::AppFixture;
 using testsupport::ModalWatcher;
-using testsupport::TempDir;
 
 class MainWindowTest : public QObject
 {
@@ -38,37 +38,27 @@ private slots:
 private:
     template <typename T> T* control(const char* name) const
     {
-        T* widget = formPrincipal->findChild<T*>(name);
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
+        return AppFixture::control<T>(formPrincipal, name);
     }
     QStringList playAndRecord(const std::function<void()>& play);
 
-    std::unique_ptr<TempDir> dir_;
-    std::unique_ptr<testsupport::CurrentDirectory> cwd_;
+    std::unique_ptr<AppFixture> app_;
     QString log_;
 };
 
 void MainWindowTest::init()
 {
-    dir_ = std::make_unique<TempDir>();
+    app_ = std::make_unique<AppFixture>();
     for (const char* name : {"b game.bin", "A \"quoted\" $(x) `y`;&.bin", "notes.txt"})
-        dir_->write(name, "rom");
-    log_ = QString::fromStdString(dir_->file("emulator.log"));
-    testsupport::installFakeEmulator(QString::fromStdString(dir_->path()), log_);
-    cwd_ = std::make_unique<testsupport::CurrentDirectory>(dir_->path());
-    createApplicationWindows();
-    formPrincipal->show();
-    formPrincipal->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(formPrincipal));
+        app_->dir().write(name, "rom");
+    log_ = QString::fromStdString(app_->dir().file("emulator.log"));
+    testsupport::installFakeEmulator(QString::fromStdString(app_->dir().path()), log_);
+    app_->start();
 }
 
 void MainWindowTest::cleanup()
 {
-    destroyApplicationWindows();
-    cwd_.reset();
-    dir_.reset();
+    app_.reset();
 }
 
 void MainWindowTest::windowFrameAndCaption()
@@ -212,7 +202,7 @@ void MainWindowTest::playByClickAltJAndDoubleClickStartTheSameCommand()
     control<QLineEdit>("editFrame")->setText(" 2 ");
     control<QLineEdit>("editTop")->clear();
 
-    const QString rom = QString::fromStdString(dir_->path()) + "/A \"quoted\" $(x) `y`;&.bin";
+    const QString rom = QString::fromStdString(app_->dir().path()) + "/A \"quoted\" $(x) `y`;&.bin";
     const QStringList expected{rom, "-pengo", "-debug", "-mouse=0", "-frame= 2 "};
 
     const QStringList byClick = playAndRecord(
@@ -240,7 +230,7 @@ void MainWindowTest::playWithNothingSelectedStillStarts()
 
 void MainWindowTest::missingEmulatorIsReported()
 {
-    QFile::remove(QString::fromStdString(dir_->file("5200")));
+    QFile::remove(QString::fromStdString(app_->dir().file("5200")));
     const QByteArray savedPath = qgetenv("PATH");
     qputenv("PATH", "/nonexistent");
     ModalWatcher watcher;

@@ -1,0 +1,110 @@
+#include "core/IoError.h"
+
+#include <cerrno>
+
+#include <sys/stat.h>
+
+namespace core {
+namespace {
+
+bool isSeparator(char c)
+{
+#ifdef _WIN32
+    return c == '/' || c == '\\';
+#else
+    return c == '/';
+#endif
+}
+
+std::string parentDirectory(const std::string& path)
+{
+    std::size_t end = path.size();
+    while (end > 1 && isSeparator(path[end - 1])) // "dir/" names dir, not an entry inside it
+        --end;
+    std::size_t slash = end;
+    while (slash > 0 && !isSeparator(path[slash - 1]))
+        --slash;
+    if (slash == 0)
+        return ".";
+    while (slash > 1 && isSeparator(path[slash - 2]))
+        --slash;
+    return slash == 1 ? path.substr(0, 1) : path.substr(0, slash - 1);
+}
+
+bool isDirectory(const std::string& path)
+{
+    struct stat info = {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+std::string ioErrorText(int code)
+{
+    switch (code) {
+    case IoCode::FileNotFound:
+        return "File not found";
+    case IoCode::InvalidFilename:
+        return "Invalid filename";
+    case IoCode::TooManyOpenFiles:
+        return "Too many open files";
+    case IoCode::AccessDenied:
+        return "File access denied";
+    case IoCode::ReadBeyondEnd:
+        return "Read beyond end of file";
+    case IoCode::DiskFull:
+        return "Disk full";
+    case IoCode::InvalidNumericInput:
+        return "Invalid numeric input";
+    default:
+        return "I/O error " + std::to_string(code);
+    }
+}
+
+int ioCodeFromErrno(int err, const std::string& path)
+{
+    switch (err) {
+    case ENOENT:
+        return isDirectory(parentDirectory(path)) ? IoCode::FileNotFound : IoCode::InvalidFilename;
+    case ENOTDIR:
+        return IoCode::InvalidFilename;
+    case EMFILE:
+    case ENFILE:
+        return IoCode::TooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+        return IoCode::AccessDenied;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case EFBIG:
+        return IoCode::DiskFullSystem;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+        return IoCode::InvalidName;
+    case EBUSY:
+#ifdef ETXTBSY
+    case ETXTBSY:
+#endif
+        return IoCode::SharingViolation;
+#ifdef ELOOP
+    case ELOOP:
+        return IoCode::CannotResolveName;
+#endif
+    case EEXIST:
+        return IoCode::FileExists;
+    // EIO is 5 on Linux; passed through it would read as "File access denied".
+    case EIO:
+        return IoCode::DeviceError;
+    default:
+        return err;
+    }
+}
+
+IoError::IoError(int code) : std::runtime_error(ioErrorText(code)), code_(code) {}
+
+} // namespace core

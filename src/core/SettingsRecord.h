@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/ConfigRecord.h"
+#include "core/EmulatorCommand.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace core {
+
+inline constexpr const char* kSettingsFileName = "Quorvelin5200.cfg";
+
+// The switches that the settings record stores, in its field order. Recalibrate and Debug have no
+// field: they start unticked in every run.
+inline constexpr std::array<Switch, 6> kStoredSwitches{Pengo, BountBob, NoSound,
+                                                       Limit, NoStick,  Modex};
+
+// The byte of stored switch i (an index into kStoredSwitches).
+std::uint8_t& storedSwitchByte(TConfigRecord& record, std::size_t i);
+std::uint8_t storedSwitchByte(const TConfigRecord& record, std::size_t i);
+
+// The main window's options as far as the settings file holds them.
+struct OptionValues
+{
+    std::array<bool, kStoredSwitches.size()> ticked{}; // in kStoredSwitches order
+    std::string mouse;
+    std::string frame;
+    std::string top;
+    int controlIndex = -1; // 0 key, 1 sticka, 2 stickd, 3 mouse; anything else: no choice
+};
+
+// The controls after a loaded record is applied to them: a switch whose byte is exactly 1 is
+// ticked and every other one keeps its state (loading never unticks), and the three numbers
+// become their unsigned decimal text. The control choice is not touched: it exists only once a
+// language has been applied.
+OptionValues applyLoadedRecord(const TConfigRecord& record, const OptionValues& current);
+
+// The record to save: current with Control set from the choice (only its length byte and keyword
+// characters; no choice keeps the field), the switches as 0 or 1, and the low 8 bits of the
+// three numbers, converted in the order mouse, frame, top (300 is stored as 44, -1 as 255).
+// Throws ConversionError for the first text that does not convert; nothing is returned then, so
+// the caller touches no file.
+TConfigRecord recordForSave(const TConfigRecord& current, const OptionValues& values);
+
+} // namespace core

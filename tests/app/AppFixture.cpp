@@ -1,0 +1,49 @@
+#include "AppFixture.h"
+
+#include "ApplicationWindows.h"
+#include "UPrincipal.h"
+
+#include <QTest>
+
+namespace testsupport {
+
+AppFixture::AppFixture()
+    : dir_(std::make_unique<TempDir>()), cwd_(std::make_unique<CurrentDirectory>(dir_->path()))
+{}
+
+AppFixture::~AppFixture()
+{
+    stop();
+}
+
+void AppFixture::start()
+{
+    createApplicationWindows();
+    running_ = true;
+    formPrincipal->show();
+    formPrincipal->activateWindow();
+    if (!QTest::qWaitForWindowActive(formPrincipal))
+        qWarning("the main window did not become active");
+}
+
+bool AppFixture::close()
+{
+    return formPrincipal->close();
+}
+
+void AppFixture::restart()
+{
+    if (!close())
+        qFatal("the main window refused to close");
+    stop();
+    start();
+}
+
+void AppFixture::stop()
+{
+    if (running_)
+        destroyApplicationWindows();
+    running_ = false;
+}
+
+} // namespace testsupport

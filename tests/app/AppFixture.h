@@ -1,0 +1,44 @@
+#pragma once
+
+#include "support/TempDir.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace testsupport {
+
+// A fresh current directory for each test, and the program's windows created and shown in it
+// the way start-up does. Windows left at the end of a test are destroyed without closing.
+class AppFixture
+{
+public:
+    AppFixture();
+    ~AppFixture();
+
+    TempDir& dir() { return *dir_; }
+    void start();
+    // Closes the main window the way its close box does; false when the close was refused.
+    bool close();
+    // Closes, destroys and starts again, as a second run in the same directory.
+    void restart();
+    void stop();
+
+    template <typename T> static T* control(QWidget* window, const char* name);
+
+private:
+    std::unique_ptr<TempDir> dir_;
+    std::unique_ptr<CurrentDirectory> cwd_;
+    bool running_ = false;
+};
+
+template <typename T> T* AppFixture::control(QWidget* window, const char* name)
+{
+    T* widget = window->findChild<T*>(name);
+    if (!widget)
+        qFatal("no control %s", name);
+    return widget;
+}
+
+} // namespace testsupport

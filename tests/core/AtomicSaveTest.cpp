@@ -1,0 +1,209 @@
+#include "core/AtomicSave.h"
+
+#include "FileFaults.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using core::replaceFileContents;
+using testsupport::CurrentDirectory;
+using testsupport::IoOutcome;
+using testsupport::ioOutcomeOf;
+using testsupport::readFile;
+using testsupport::ResourceLimit;
+using testsupport::TempDir;
+
+const std::string kOld(117, 'o');
+const std::string kNew = std::string(116, 'n') + '\x01';
+
+std::set<std::string> entries(const std::string& directory)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+void save(const std::string& name, const std::string& bytes)
+{
+    replaceFileContents(name, bytes.data(), bytes.size());
+}
+
+std::filesystem::perms permissionsOf(const std::string& path)
+{
+    return std::filesystem::status(path).permissions();
+}
+
+TEST(AtomicSave, ReplacesOrCreatesTheFileAndLeavesNothingElse)
+{
+    struct Case
+    {
+        const char* label;
+        bool existing;
+    };
+    for (const Case& c : {Case{"new file", false}, Case{"existing file", true}}) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        CurrentDirectory cd(dir.path());
+        if (c.existing)
+            dir.write("Quorvelin5200.cfg", kOld + "tail");
+
+        save("Quorvelin5200.cfg", kNew);
+
+        EXPECT_EQ(readFile("Quorvelin5200.cfg"), kNew);
+        EXPECT_EQ(entries("."), std::set<std::string>{"Quorvelin5200.cfg"});
+    }
+}
+
+TEST(AtomicSave, KeepsTheFilesPermissions)
+{
+    TempDir dir;
+    CurrentDirectory cd(dir.path());
+    dir.write("Quorvelin5200.cfg", kOld);
+    using std::filesystem::perms;
+    const perms mode = perms::owner_read | perms::owner_write | perms::group_read;
+    std::filesystem::permissions("Quorvelin5200.cfg", mode);
+
+    save("Quorvelin5200.cfg", kNew);
+
+    EXPECT_EQ(permissionsOf("Quorvelin5200.cfg"), mode);
+}
+
+TEST(AtomicSave, ASymbolicLinkStaysALinkAndItsTargetGetsTheBytes)
+{
+    TempDir dir;
+    CurrentDirectory cd(dir.path());
+    std::filesystem::create_directory("real");
+    dir.write("real/settings.cfg", kOld);
+    std::filesystem::create_symlink("real/settings.cfg", "Quorvelin5200.cfg");
+    std::filesystem::create_symlink("real/later.cfg", "dangling.cfg");
+
+    save("Quorvelin5200.cfg", kNew);
+    save("dangling.cfg", kNew);
+
+    EXPECT_TRUE(std::filesystem::is_symlink("Quorvelin5200.cfg"));
+    EXPECT_EQ(readFile("real/settings.cfg"), kNew);
+    EXPECT_TRUE(std::filesystem::is_symlink("dangling.cfg"));
+    EXPECT_EQ(readFile("real/later.cfg"), kNew);
+    EXPECT_EQ(entries("real"), (std::set<std::string>{"later.cfg", "settings.cfg"}));
+}
+
+TEST(AtomicSave, RefusedSavesTouchNothing)
+{
+    struct Case
+    {
+        const char* label;
+        std::string name;
+        int code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"read-only file", "ro.cfg", 5, "File access denied"},
+        {"directory", "dir.cfg", 5, "File access denied"},
+        {"FIFO", "pipe.cfg", 5, "File access denied"},
+        {"missing directory", "nodir/Quorvelin5200.cfg", 3, "Invalid filename"},
+        {"empty name", "", 3, "Invalid filename"},
+        {"name too long", std::string(260, 'n'), 3, "Invalid filename"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        CurrentDirectory cd(dir.path());
+        dir.write("ro.cfg", kOld);
+        std::filesystem::permissions("ro.cfg", std::filesystem::perms::owner_read);
+        std::filesystem::create_directory("dir.cfg");
+        ASSERT_EQ(::mkfifo("pipe.cfg", 0666), 0);
+        const std::set<std::string> before = entries(".");
+
+        const IoOutcome outcome = ioOutcomeOf([&] { save(c.name, kNew); });
+
+        EXPECT_EQ(outcome.code, c.code);
+        EXPECT_EQ(outcome.text, c.text);
+        EXPECT_EQ(entries("."), before);
+        EXPECT_EQ(readFile("ro.cfg"), kOld);
+        EXPECT_TRUE(std::filesystem::is_empty("dir.cfg"));
+    }
+}
+
+TEST(AtomicSave, AFullDiskLeavesTheOldFileWhole)
+{
+    struct Case
+    {
+        rlim_t room;
+        int code;
+    };
+    for (const Case& c : {Case{0, 112}, Case{50, 101}}) {
+        SCOPED_TRACE(c.room);
+        TempDir dir;
+        CurrentDirectory cd(dir.path());
+        dir.write("Quorvelin5200.cfg", kOld);
+        IoOutcome outcome;
+        {
+            ResourceLimit limit(RLIMIT_FSIZE, c.room);
+            outcome = ioOutcomeOf([&] { save("Quorvelin5200.cfg", kNew); });
+        }
+        EXPECT_EQ(outcome.code, c.code);
+        EXPECT_EQ(readFile("Quorvelin5200.cfg"), kOld);
+        EXPECT_EQ(entries("."), std::set<std::string>{"Quorvelin5200.cfg"});
+    }
+}
+
+// A child saves the new and the old record in turn, without end, and is killed at a random
+// moment once it has started: every moment of its life is inside some save. Whatever the moment,
+// the file holds one of the two records whole.
+TEST(AtomicSave, AKilledSaveLeavesTheOldOrTheNewRecordWhole)
+{
+    TempDir dir;
+    CurrentDirectory cd(dir.path());
+    std::mt19937 random(5200);
+    std::uniform_int_distribution<int> pause(0, 6000); // microseconds: a save or two
+
+    for (int round = 0; round < 200; ++round) {
+        dir.write("Quorvelin5200.cfg", kOld);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            if (::write(ready[1], "s", 1) != 1)
+                ::_exit(2);
+            try {
+                for (int i = 0; i < 100000; ++i)
+                    save("Quorvelin5200.cfg", i % 2 == 0 ? kNew : kOld);
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        const bool started = ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+        ::usleep(useconds_t(pause(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(started) << "the child did not start";
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the save failed";
+
+        const std::string now = readFile("Quorvelin5200.cfg");
+        ASSERT_TRUE(now == kOld || now == kNew)
+            << "round " << round << ": " << now.size() << " bytes";
+    }
+}
+
+} // namespace

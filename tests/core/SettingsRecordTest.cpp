@@ -1,0 +1,191 @@
+#include "core/SettingsRecord.h"
+
+#include "core/IntegerConversion.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+using core::applyLoadedRecord;
+using core::OptionValues;
+using core::recordForSave;
+using core::TConfigRecord;
+
+std::string bytesOf(const TConfigRecord& record)
+{
+    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+TConfigRecord loadedRecord()
+{
+    TConfigRecord record{};
+    std::memcpy(record.Control.chars, "stickd", 6);
+    record.Control.length = 6;
+    record.LanguageFile.assign("pt.lng");
+    return record;
+}
+
+OptionValues validOptions()
+{
+    OptionValues values;
+    values.mouse = "0";
+    values.frame = "1";
+    values.top = "24";
+    return values;
+}
+
+TEST(SettingsLoad, OnlyAByteOfOneTicksAndNothingIsUnticked)
+{
+    struct Case
+    {
+        std::uint8_t byte;
+        bool before;
+        bool after;
+    };
+    const Case cases[] = {{1, false, true},  {1, true, true}, {0, false, false},  {0, true, true},
+                          {2, false, false}, {2, true, true}, {255, false, false}};
+    for (const Case& c : cases) {
+        for (std::size_t i = 0; i < core::kStoredSwitches.size(); ++i) {
+            SCOPED_TRACE("switch " + std::to_string(i) + ", byte " + std::to_string(c.byte));
+            TConfigRecord record{};
+            core::storedSwitchByte(record, i) = c.byte;
+            OptionValues current;
+            current.ticked[i] = c.before;
+
+            const OptionValues values = applyLoadedRecord(record, current);
+
+            for (std::size_t j = 0; j < values.ticked.size(); ++j)
+                EXPECT_EQ(values.ticked[j], j == i ? c.after : false) << "box " << j;
+        }
+    }
+}
+
+TEST(SettingsLoad, NumbersBecomePlainDecimalAndTheChoiceIsLeftAlone)
+{
+    TConfigRecord record{};
+    record.Mouse = 0;
+    record.Frame = 7;
+    record.Top = 255;
+    OptionValues current;
+    current.controlIndex = 2;
+
+    const OptionValues values = applyLoadedRecord(record, current);
+
+    EXPECT_EQ(values.mouse, "0");
+    EXPECT_EQ(values.frame, "7");
+    EXPECT_EQ(values.top, "255");
+    EXPECT_EQ(values.controlIndex, 2);
+}
+
+TEST(SettingsLoad, SwitchesMapToTheirOwnFields)
+{
+    TConfigRecord record{};
+    record.BountBob = 1;
+    record.Modex = 1;
+
+    const OptionValues values = applyLoadedRecord(record, OptionValues{});
+
+    EXPECT_EQ(values.ticked, (std::array<bool, 6>{false, true, false, false, false, true}));
+}
+
+TEST(SettingsSave, ControlKeywordFromTheChoice)
+{
+    struct Case
+    {
+        int index;
+        std::string bytes; // length byte and the six character bytes
+    };
+    const Case cases[] = {
+        {0, std::string("\3keyckd", 7)},  {1, std::string("\6sticka", 7)},
+        {2, std::string("\6stickd", 7)},  {3, std::string("\5moused", 7)},
+        {-1, std::string("\6stickd", 7)}, {4, std::string("\6stickd", 7)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        OptionValues values = validOptions();
+        values.controlIndex = c.index;
+
+        const TConfigRecord record = recordForSave(loadedRecord(), values);
+
+        EXPECT_EQ(bytesOf(record).substr(0, 7), c.bytes);
+        EXPECT_EQ(bytesOf(record).substr(7, 101), bytesOf(loadedRecord()).substr(7, 101));
+    }
+}
+
+TEST(SettingsSave, SwitchesAreWrittenAsZeroOrOne)
+{
+    TConfigRecord current{};
+    for (std::size_t i = 0; i < core::kStoredSwitches.size(); ++i)
+        core::storedSwitchByte(current, i) = 2;
+    OptionValues values = validOptions();
+    values.ticked = {true, false, true, true, false, false};
+
+    const TConfigRecord record = recordForSave(current, values);
+
+    EXPECT_EQ(bytesOf(record).substr(108, 6), std::string("\1\0\1\1\0\0", 6));
+}
+
+TEST(SettingsSave, NumbersKeepTheirLowEightBits)
+{
+    struct Case
+    {
+        const char* text;
+        std::uint8_t stored;
+    };
+    const Case cases[] = {{"0", 0},    {"255", 255},        {"256", 0},        {"300", 44},
+                          {"-1", 255}, {" 12", 12},         {"$1F", 31},       {"$FFFFFF01", 1},
+                          {"-256", 0}, {"2147483647", 255}, {"-2147483648", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        OptionValues values = validOptions();
+        values.mouse = c.text;
+        values.frame = c.text;
+        values.top = c.text;
+
+        const TConfigRecord record = recordForSave(TConfigRecord{}, values);
+
+        EXPECT_EQ(record.Mouse, c.stored);
+        EXPECT_EQ(record.Frame, c.stored);
+        EXPECT_EQ(record.Top, c.stored);
+    }
+}
+
+TEST(SettingsSave, TheFirstTextThatDoesNotConvertStopsTheSave)
+{
+    struct Case
+    {
+        const char* mouse;
+        const char* frame;
+        const char* top;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"x", "y", "z", "'x' is not a valid integer value"},
+        {"1", "abc", "z", "'abc' is not a valid integer value"},
+        {"1", "2", "", "'' is not a valid integer value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const TConfigRecord current = loadedRecord();
+        const std::string before = bytesOf(current);
+        OptionValues values;
+        values.mouse = c.mouse;
+        values.frame = c.frame;
+        values.top = c.top;
+        values.controlIndex = 0;
+        values.ticked.fill(true);
+
+        try {
+            recordForSave(current, values);
+            ADD_FAILURE() << "the save went on";
+        } catch (const core::ConversionError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+        EXPECT_EQ(bytesOf(current), before);
+    }
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# A settings file written byte by byte is loaded, a person changes a number, plays and closes
+# with Alt+F; the emulator gets the loaded options and the new file holds exactly one record.
+# Usage: settings_test.sh PROGRAM FAKE_EMULATOR
+program="$1"
+fake="$2"
+source "$(dirname "$0")/lib.sh"
+
+roms="$work/roms"
+mkdir -p "$roms"
+cp "$fake" "$roms/5200"
+export FAKE5200_LOG="$work/emulator.log"
+
+# Control "key" with stray bytes after it; an empty language path whose unused bytes are 'L';
+# Pengo 1, BountBob 0, NoSound 2 (not 1: leaves its box alone), Limit 1, NoStick 0, Modex 0;
+# Mouse 7, Frame 200, Top 255.
+record() {
+    printf '\003keyZZZ'
+    printf '\000'
+    printf 'L%.0s' $(seq 1 100)
+    printf '\001\000\002\001\000\000'
+    printf "\\$(printf %03o "$1")\\$(printf %03o "$2")\\$(printf %03o "$3")"
+}
+record 7 200 255 >"$roms/Quorvelin5200.cfg"
+[ "$(stat -c %s "$roms/Quorvelin5200.cfg")" = 117 ] || fail "the fixture is not 117 bytes"
+
+start_x
+start_program "$roms"
+
+# Replace the Top number: click into it, select all, type.
+xdotool mousemove --window "$window" 440 254 click 1
+xdotool key ctrl+a
+xdotool type --delay 20 "300"
+xdotool key alt+j
+wait_for_file "$FAKE5200_LOG" || fail "the emulator was not started"
+printf '%s\0' "" "-pengo" "-limit" "-mouse=7" "-frame=200" "-top=300" >"$work/expected-args"
+cmp -s "$work/expected-args" "$FAKE5200_LOG" ||
+    fail "the emulator got: $(od -c "$FAKE5200_LOG" | head -n 5)"
+
+xdotool key alt+f
+wait_for_exit
+
+# 300 is stored as its low eight bits, 44; NoSound's 2 is saved as 0; the rest byte for byte.
+{
+    printf '\003keyZZZ'
+    printf '\000'
+    printf 'L%.0s' $(seq 1 100)
+    printf '\001\000\000\001\000\000'
+    printf '\007\310\054'
+} >"$work/expected.cfg"
+cmp "$work/expected.cfg" "$roms/Quorvelin5200.cfg" ||
+    fail "saved settings differ: $(od -A d -t x1 "$roms/Quorvelin5200.cfg" | tail -n 3)"
+echo "settings_test: loaded, played with the loaded options, saved byte for byte"
