@@ -1,11 +1,26 @@
 #include "UAddLanguage.h"
 #include "ui_UAddLanguage.h"
 
+#include "ULanguageCreator.h"
+#include "core/RecordFile.h"
+#include "forms/AnsiText.h"
+#include "forms/ErrorBox.h"
+#include "forms/HandlerGuard.h"
+#include "forms/TFileListBox.h"
 #include "forms/WindowFrames.h"
 
+#include <QFile>
 #include <QLabel>
 
 TformAddNewLanguage* formAddNewLanguage = nullptr;
+core::TLanguageRecord languageRecord{};
+
+namespace {
+
+// Longer texts are cut to this before the field keeps its first 100 characters.
+constexpr int kMaxEditText = 255;
+
+} // namespace
 
 TformAddNewLanguage::TformAddNewLanguage(QWidget* parent)
     : forms::ModalForm(parent), ui(std::make_unique<Ui::TformAddNewLanguage>())
@@ -19,7 +34,63 @@ TformAddNewLanguage::TformAddNewLanguage(QWidget* parent)
 
 TformAddNewLanguage::~TformAddNewLanguage() = default;
 
-void TformAddNewLanguage::Button1Click() {}
+std::array<QLineEdit*, core::kLanguageFieldCount> TformAddNewLanguage::fieldEdits() const
+{
+    return {ui->editControl,
+            ui->editKeyboard,
+            ui->editAnalogicJoystick,
+            ui->editDigitalJoystick,
+            ui->editMouse,
+            ui->editEnablePengoControl,
+            ui->editRecalibrateJoystick,
+            ui->editRunBountBob,
+            ui->editDisableSound,
+            ui->editLimitSpeed,
+            ui->editDisableJoystick,
+            ui->editModex,
+            ui->editDebug,
+            ui->editFrame,
+            ui->editTop,
+            ui->editRun,
+            ui->editAbout,
+            ui->editClose};
+}
+
+void TformAddNewLanguage::Button1Click()
+{
+    forms::runHandler([this] {
+        const std::string fileName =
+            QFile::encodeName(ui->editFileName->text() + ".lng").toStdString();
+        const auto edits = fieldEdits();
+        for (std::size_t i = 0; i < edits.size(); ++i)
+            languageRecord.field(i).assign(forms::toAnsi(edits[i]->text().left(kMaxEditText)));
+
+        if (core::RecordFile::exists(fileName)) {
+            forms::showMessage(QStringLiteral("File already exists!"));
+            ui->editFileName->setFocus();
+        } else {
+            writeLanguageFile(fileName);
+            close();
+        }
+        formLanguage->languageList()->reread();
+    });
+}
+
+void TformAddNewLanguage::writeLanguageFile(const std::string& fileName)
+{
+    core::RecordFile languageFile;
+    languageFile.bind(fileName);
+    // Created exclusively: a file that appeared meanwhile is never overwritten.
+    languageFile.createExclusive(sizeof(languageRecord));
+    try {
+        languageFile.write(&languageRecord);
+        languageFile.close();
+    } catch (...) {
+        // No half-written language file is left behind.
+        core::RecordFile::remove(fileName);
+        throw;
+    }
+}
 
 void TformAddNewLanguage::Button2Click()
 {

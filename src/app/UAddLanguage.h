@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/LanguageRecord.h"
 #include "forms/ModalForm.h"
 
+#include <array>
 #include <memory>
+
+class QLineEdit;
 
 namespace Ui {
 class TformAddNewLanguage;
@@ -21,7 +25,15 @@ public slots:
     void Button2Click();
 
 private:
+    // The edits in the record's field order.
+    std::array<QLineEdit*, core::kLanguageFieldCount> fieldEdits() const;
+    void writeLanguageFile(const std::string& fileName);
+
     std::unique_ptr<Ui::TformAddNewLanguage> ui;
 };
 
 extern TformAddNewLanguage* formAddNewLanguage;
+
+// The language record the start-up load reads into and the creator writes from: a text shorter
+// than its field leaves the field's remaining bytes as the last language put there.
+extern core::TLanguageRecord languageRecord;

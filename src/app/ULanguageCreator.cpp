@@ -2,6 +2,9 @@
 #include "ui_ULanguageCreator.h"
 
 #include "UAddLanguage.h"
+#include "UPrincipal.h"
+#include "core/RecordFile.h"
+#include "core/SettingsRecord.h"
 #include "forms/HandlerGuard.h"
 #include "forms/WindowFrames.h"
 
@@ -40,5 +43,24 @@ void TformLanguage::botaoCreateClick()
 
 void TformLanguage::botaoCloseClick()
 {
-    close();
+    forms::runHandler([this] {
+        const std::string path = ui->listaIdiomas->selectedPath();
+        // With nothing chosen there is nothing to apply, and the saved choice stays.
+        if (path.empty()) {
+            close();
+            return;
+        }
+        core::RecordFile languageFile;
+        languageFile.bind(path);
+        languageFile.openForReading(sizeof(languageBuffer));
+        while (!languageFile.eof())
+            languageFile.read(&languageBuffer);
+        core::TConfigRecord& settings = formPrincipal->settings();
+        formPrincipal->ApplyLanguage(languageBuffer, settings.Control);
+        languageFile.close();
+        // Remembered only once applied, and never as a cut path that names nothing.
+        if (const auto stored = core::storableLanguagePath(path))
+            settings.LanguageFile.assign(*stored);
+        close();
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LanguageRecord.h"
 #include "forms/ModalForm.h"
 
 #include <memory>
@@ -32,6 +33,8 @@ private:
     void FormShow();
 
     std::unique_ptr<Ui::TformLanguage> ui;
+    // The language this window applied last; a file with no whole record applies it again.
+    core::TLanguageRecord languageBuffer{};
 };
 
 extern TformLanguage* formLanguage;

@@ -1,11 +1,13 @@
 #include "UPrincipal.h"
 #include "ui_UPrincipal.h"
 
+#include "UAddLanguage.h"
 #include "ULanguageCreator.h"
 #include "USobre.h"
 #include "core/AtomicSave.h"
 #include "core/EmulatorCommand.h"
 #include "core/SettingsRecord.h"
+#include "forms/AnsiText.h"
 #include "forms/HandlerGuard.h"
 #include "forms/ProgramStarter.h"
 #include "forms/WindowFrames.h"
@@ -21,9 +23,7 @@ TformPrincipal::TformPrincipal(QWidget* parent)
 {
     ui->setupUi(this);
     move(321, 169);
-    // These labels grow to fit their text, whatever font stands in for the requested one.
-    for (QLabel* label : {ui->labelMouse, ui->labelFrame, ui->labelTop})
-        label->adjustSize();
+    resizeLabels();
     forms::runHandler([this] { FormCreate(); });
 }
 
@@ -34,6 +34,7 @@ void TformPrincipal::FormCreate()
     // The device choices shown come from the language file, not from the stored layout.
     ui->radioControle->clearItems();
     loadSettings();
+    loadStartupLanguage();
 }
 
 void TformPrincipal::FormClose()
@@ -99,6 +100,56 @@ core::LaunchRequest TformPrincipal::readLaunchRequest() const
     request.frame = QFile::encodeName(ui->editFrame->text()).toStdString();
     request.top = QFile::encodeName(ui->editTop->text()).toStdString();
     return request;
+}
+
+void TformPrincipal::loadStartupLanguage()
+{
+    core::RecordFile languageFile;
+    languageFile.bind(Config.LanguageFile.text());
+    // A language file that has gone (or was never chosen) is not an error: no language applies.
+    if (!languageFile.exists())
+        return;
+    languageFile.openForReading(sizeof(languageRecord));
+    languageFile.read(&languageRecord);
+    ApplyLanguage(languageRecord, Config.Control);
+    languageFile.close();
+}
+
+void TformPrincipal::ApplyLanguage(const core::TLanguageRecord& language,
+                                   const core::ShortString<6>& keyword)
+{
+    using forms::fromAnsi;
+    ui->radioControle->setTitle(fromAnsi(language.Control.text()));
+    ui->radioControle->clearItems();
+    for (const auto* choice : {&language.Keyboard, &language.AnalogicJoystick,
+                               &language.DigitalJoystick, &language.Mouse})
+        ui->radioControle->addItem(fromAnsi(choice->text()));
+    // The saved keyword decides the choice; what was selected before is not carried over.
+    ui->radioControle->setItemIndex(core::controlIndexOf(keyword.text()));
+
+    ui->checkHabilitarPengo->setText(fromAnsi(language.EnablePengoControl.text()));
+    ui->checkRecalibrarJoystick->setText(fromAnsi(language.RecalibrateJoystick.text()));
+    ui->checkBountBob->setText(fromAnsi(language.RunBountBob.text()));
+    ui->checkDesabilitarSom->setText(fromAnsi(language.DisableSound.text()));
+    ui->checkLimitarVelocidade->setText(fromAnsi(language.LimitSpeed.text()));
+    ui->checkDesabilitarJoystick->setText(fromAnsi(language.DisableJoystick.text()));
+    ui->checkModex->setText(fromAnsi(language.Modex.text()));
+    ui->checkDebug->setText(fromAnsi(language.Debug.text()));
+    ui->labelMouse->setText(fromAnsi(language.Mouse.text()));
+    ui->labelFrame->setText(fromAnsi(language.Frame.text()));
+    ui->labelTop->setText(fromAnsi(language.Top.text()));
+    ui->botaoJogar->setText(fromAnsi(language.Run.text()));
+    ui->botaoSobre->setText(fromAnsi(language.About.text()));
+    ui->botaoFechar->setText(fromAnsi(language.Close.text()));
+    resizeLabels();
+}
+
+void TformPrincipal::resizeLabels()
+{
+    // The number labels grow to fit their text from a fixed left edge, whatever the language
+    // and whatever font stands in for the requested one.
+    for (QLabel* label : {ui->labelMouse, ui->labelFrame, ui->labelTop})
+        label->adjustSize();
 }
 
 core::OptionValues TformPrincipal::readOptionValues() const

@@ -2,6 +2,7 @@
 
 #include "core/ConfigRecord.h"
 #include "core/EmulatorCommand.h"
+#include "core/LanguageRecord.h"
 #include "core/RecordFile.h"
 
 #include <QWidget>
@@ -30,6 +31,10 @@ public:
     // LanguageFile.
     core::TConfigRecord& settings() { return Config; }
 
+    // Puts a language's texts on the window: the group's caption and device choices, the saved
+    // keyword's choice selected, and the captions of the switches, labels and buttons.
+    void ApplyLanguage(const core::TLanguageRecord& language, const core::ShortString<6>& keyword);
+
 public slots:
     void botaoJogarClick();
     void botaoSobreClick();
@@ -44,6 +49,8 @@ private:
     void FormClose();
     void loadSettings();
     void saveSettings();
+    void loadStartupLanguage();
+    void resizeLabels();
     // The eight switches in the emulator's command-line order.
     std::array<QCheckBox*, core::SwitchCount> switchBoxes() const;
     core::LaunchRequest readLaunchRequest() const;

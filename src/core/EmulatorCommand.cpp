@@ -15,6 +15,14 @@ void addValueOption(std::vector<std::string>& options, const char* word, const s
 
 } // namespace
 
+int controlIndexOf(const std::string& keyword)
+{
+    for (std::size_t i = 0; i < kControlKeywords.size(); ++i)
+        if (keyword == kControlKeywords[i])
+            return int(i);
+    return -1;
+}
+
 EmulatorCommand buildEmulatorCommand(const LaunchRequest& request)
 {
     EmulatorCommand command{kEmulatorProgram, request.romPath, {}};

@@ -49,6 +49,10 @@ inline constexpr const char* kEmulatorProgram = "5200";
 // Keyword of each control-device choice, by position.
 inline constexpr std::array<const char*, 4> kControlKeywords{"key", "sticka", "stickd", "mouse"};
 
+// The choice a saved keyword selects: compared byte for byte, letter case and length included,
+// so "Key" selects nothing. -1 when no keyword matches.
+int controlIndexOf(const std::string& keyword);
+
 EmulatorCommand buildEmulatorCommand(const LaunchRequest& request);
 
 } // namespace core

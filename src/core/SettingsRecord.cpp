@@ -51,4 +51,16 @@ TConfigRecord recordForSave(const TConfigRecord& current, const OptionValues& va
     return record;
 }
 
+std::optional<std::string> storableLanguagePath(const std::string& fullPath)
+{
+    constexpr std::size_t capacity = decltype(TConfigRecord::LanguageFile)::capacity;
+    if (fullPath.size() <= capacity)
+        return fullPath;
+    const std::size_t slash = fullPath.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? fullPath : fullPath.substr(slash + 1);
+    if (name.size() <= capacity)
+        return name;
+    return std::nullopt;
+}
+
 } // namespace core

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace core {
@@ -43,5 +44,10 @@ OptionValues applyLoadedRecord(const TConfigRecord& record, const OptionValues& 
 // Throws ConversionError for the first text that does not convert; nothing is returned then, so
 // the caller touches no file.
 TConfigRecord recordForSave(const TConfigRecord& current, const OptionValues& values);
+
+// What LanguageFile records for a language chosen by its full path: the path itself when it fits
+// the field, otherwise the bare file name (the file lies in the current directory, where the next
+// start looks), rather than a cut path that names nothing. Nothing when even the name is too long.
+std::optional<std::string> storableLanguagePath(const std::string& fullPath);
 
 } // namespace core

@@ -1,0 +1,17 @@
+#include "forms/AnsiText.h"
+
+#include "core/AnsiCodePage.h"
+
+namespace forms {
+
+QString fromAnsi(const std::string& bytes)
+{
+    return QString::fromStdString(core::ansiToUtf8(bytes));
+}
+
+std::string toAnsi(const QString& text)
+{
+    return core::utf8ToAnsi(text.toStdString());
+}
+
+} // namespace forms
