@@ -56,7 +56,12 @@ std::optional<std::string> storableLanguagePath(const std::string& fullPath)
     constexpr std::size_t capacity = decltype(TConfigRecord::LanguageFile)::capacity;
     if (fullPath.size() <= capacity)
         return fullPath;
+#ifdef _WIN32
     const std::size_t slash = fullPath.find_last_of("/\\");
+#else
+    // A backslash is an ordinary character of a POSIX file name.
+    const std::size_t slash = fullPath.find_last_of('/');
+#endif
     const std::string name = slash == std::string::npos ? fullPath : fullPath.substr(slash + 1);
     if (name.size() <= capacity)
         return name;
