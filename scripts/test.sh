@@ -1,8 +1,35 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test; exits non-zero when any test fails.
+# Sets up, builds and runs every test; exits non-zero when any test fails. Three stages, each
+# stopping the run when it fails: the plain build and its tests; the same tests built with
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, where any report fails; the
+# fuzz targets on their seeds plus a short run each (scripts/fuzz.sh).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 scripts/setup.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVELIN_SANITIZE=ON >/dev/null
+cmake --build build-asan -j "$(nproc)"
+# AddressSanitizer and LeakSanitizer reports also go to files, so that one from a process run
+# in the background (the program under the end-to-end tests) cannot pass unseen. GCC's
+# UndefinedBehaviorSanitizer writes only to the process's own output: halt_on_error fails a test
+# process, and the end-to-end scripts check the program's output themselves.
+reports="$(mktemp -d)"
+trap 'rm -rf "$reports"' EXIT
+status=0
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=$reports/asan" \
+    UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+    LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0" \
+    ctest --test-dir build-asan --output-on-failure -j "$(nproc)" || status=$?
+if compgen -G "$reports/*" >/dev/null; then
+    cat "$reports"/* >&2
+    echo "FAIL: sanitizer reports above" >&2
+    exit 1
+fi
+[ "$status" -eq 0 ] || exit "$status"
+
+echo "== fuzz targets"
+scripts/fuzz.sh

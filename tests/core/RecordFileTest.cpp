@@ -226,6 +226,9 @@ TEST(RecordFileErrors, TooManyOpenFiles)
     dir.write("Quorvelin5200.cfg", std::string(kRecord, 'x'));
     RecordFile file;
     file.bind("Quorvelin5200.cfg");
+    // Under UndefinedBehaviorSanitizer the first IoError made is type-checked through a pipe,
+    // which needs descriptors; with none left the check itself fails. Make one beforehand.
+    EXPECT_EQ(core::IoError(core::IoCode::TooManyOpenFiles).code(), 4);
     IoOutcome outcome;
     {
         ResourceLimit limit(RLIMIT_NOFILE, 0);

@@ -10,13 +10,23 @@ fail() {
 
 pids=()
 cleanup() {
+    local status=$?
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
     for pid in "${pids[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
+    # In the sanitizer build the program reports on its own output, often only at exit, where
+    # nothing else would notice it.
+    if [ -n "${work:-}" ] && [ -f "$work/program.out" ] &&
+        grep -qE 'runtime error:|ERROR: (Address|Leak)Sanitizer' "$work/program.out"; then
+        echo "FAIL: sanitizer report from the program:" >&2
+        cat "$work/program.out" >&2
+        status=1
+    fi
     [ -n "${work:-}" ] && rm -rf "$work"
+    exit "$status"
 }
 trap cleanup EXIT
 
