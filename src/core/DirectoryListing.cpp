@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
+#include <string_view>
 
 #ifdef _WIN32
 #include <filesystem>
@@ -21,7 +23,7 @@ char foldCase(char c)
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
-bool isListable(const std::string& name)
+bool isListable(std::string_view name)
 {
     return !name.empty() && name.front() != '.';
 }
@@ -41,12 +43,50 @@ bool isPlainFile(const std::string& directory, const struct dirent* entry)
 }
 #endif
 
+// Sorts in caseInsensitiveLess order. Every name is folded once, into one buffer, so that the
+// sort compares with plain memcmp and allocates nothing per name.
+void sortCaseInsensitive(std::vector<std::string>& names)
+{
+    std::vector<std::size_t> offsets(names.size() + 1, 0);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        offsets[i + 1] = offsets[i] + names[i].size();
+    std::string folded(offsets.back(), '\0');
+    for (std::size_t i = 0; i < names.size(); ++i)
+        std::transform(names[i].begin(), names[i].end(),
+                       folded.begin() + std::ptrdiff_t(offsets[i]), foldCase);
+    const std::string_view keys(folded);
+    const auto key = [&](std::size_t i) {
+        return keys.substr(offsets[i], offsets[i + 1] - offsets[i]);
+    };
+
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int byKey = key(a).compare(key(b));
+        return byKey != 0 ? byKey < 0 : names[a] < names[b];
+    });
+    std::vector<std::string> sorted;
+    sorted.reserve(names.size());
+    for (const std::size_t i : order)
+        sorted.push_back(std::move(names[i]));
+    names.swap(sorted);
+}
+
 } // namespace
 
-bool matchesMask(const std::string& name, const std::string& mask)
+bool matchesMask(std::string_view name, std::string_view mask)
 {
+    // The usual mask, "*.bin": a suffix compared without regard to case, with no backtracking
+    // over every position of a long name.
+    if (!mask.empty() && mask.front() == '*' &&
+        mask.find_first_of("*?", 1) == std::string_view::npos) {
+        const std::size_t suffix = mask.size() - 1;
+        return name.size() >= suffix &&
+               std::equal(mask.begin() + 1, mask.end(), name.end() - std::ptrdiff_t(suffix),
+                          [](char a, char b) { return foldCase(a) == foldCase(b); });
+    }
     std::size_t n = 0, m = 0;
-    std::size_t starMask = std::string::npos, starName = 0;
+    std::size_t starMask = std::string_view::npos, starName = 0;
     while (n < name.size()) {
         if (m < mask.size() && (mask[m] == '?' || foldCase(mask[m]) == foldCase(name[n]))) {
             ++n;
@@ -54,7 +94,7 @@ bool matchesMask(const std::string& name, const std::string& mask)
         } else if (m < mask.size() && mask[m] == '*') {
             starMask = m++;
             starName = n;
-        } else if (starMask != std::string::npos) {
+        } else if (starMask != std::string_view::npos) {
             m = starMask + 1;
             n = ++starName;
         } else {
@@ -96,12 +136,12 @@ std::vector<std::string> listDirectory(const std::string& directory, const std::
     if (!dir)
         return names;
     while (const struct dirent* entry = ::readdir(dir.get())) {
-        const std::string name = entry->d_name;
+        const std::string_view name = entry->d_name;
         if (isListable(name) && matchesMask(name, mask) && isPlainFile(directory, entry))
-            names.push_back(name);
+            names.emplace_back(name);
     }
 #endif
-    std::sort(names.begin(), names.end(), caseInsensitiveLess);
+    sortCaseInsensitive(names);
     return names;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core {
 
 // True when name matches a wildcard mask ('*' any run, '?' one byte), ASCII letters compared
 // without regard to case, so "GAME.BIN" matches "*.bin".
-bool matchesMask(const std::string& name, const std::string& mask);
+bool matchesMask(std::string_view name, std::string_view mask);
 
 // The names of the plain files in directory that match mask, sorted alphabetically without
 // regard to case. Folders, FIFOs, devices, dangling links and hidden names (leading '.') are

@@ -14,6 +14,10 @@ TFileListBox::TFileListBox(QWidget* parent)
 {
     // Uniform rows let the view lay out a hundred thousand names without asking each one.
     setUniformItemSizes(true);
+    // Rows are laid out in batches between events, so a huge list paints its first screen
+    // without waiting for the position of its last row.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(2000);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setModel(model_);

@@ -1,0 +1,70 @@
+#include "RomDirectory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// Runs program in directory to its end; returns its peak resident memory in KiB.
+long runInDirectory(const char* program, const std::string& directory, const char* argument)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+    char* argv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
+    pid_t pid = 0;
+    const int error = ::posix_spawn(&pid, program, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+        throw std::runtime_error(std::string("cannot start ") + program);
+    int status = 0;
+    struct rusage usage
+    {
+    };
+    ::wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(std::string(program) + " failed");
+    return usage.ru_maxrss;
+}
+
+void startUp(benchmark::State& state, const char* program, const char* argument = nullptr)
+{
+    const std::string dir = bench::romDirectory(int(state.range(0)));
+    long peak = 0;
+    for (auto _ : state)
+        peak = std::max(peak, runInDirectory(program, dir, argument));
+    state.counters["peak_MiB"] = double(peak) / 1024.0;
+}
+
+void BM_Startup_Bare(benchmark::State& state)
+{
+    startUp(state, BARE_PROBE);
+}
+
+void BM_Startup_BareWithText(benchmark::State& state)
+{
+    startUp(state, BARE_PROBE, "text");
+}
+
+void BM_Startup_Program(benchmark::State& state)
+{
+    startUp(state, STARTUP_PROBE);
+}
+
+} // namespace
+
+BENCHMARK(BM_Startup_Bare)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Startup_BareWithText)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Startup_Program)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();

@@ -1,0 +1,58 @@
+"""Prints the benchmark table: each measured path, its floor, the ratio and the target."""
+import json
+import pathlib
+import sys
+
+results = pathlib.Path(sys.argv[1])
+median = {}
+counters = {}
+for path in results.glob("*.json"):
+    for row in json.loads(path.read_text())["benchmarks"]:
+        if row.get("aggregate_name") != "median":
+            continue
+        name = row["run_name"].replace("/real_time", "")
+        median[name] = row["real_time"]
+        median[name + ":unit"] = row["time_unit"]
+        if "peak_MiB" in row:
+            counters[name] = row["peak_MiB"]
+
+
+def per_entry(name, n):
+    return median[f"{name}/{n}"] / n
+
+
+rows = []
+
+
+def ratio_row(what, measured, floor, target):
+    ratio = median[measured] / median[floor]
+    unit = median[measured + ":unit"]
+    rows.append((what, f"{median[measured]:.3g} {unit}", f"{median[floor]:.3g} {unit}",
+                 f"{ratio:.2f}x", f"<= {target}x", "met" if ratio <= target else "NOT met"))
+
+
+ratio_row("ROM list fill, 100,000", "BM_ListFill_FileListBox/100000",
+          "BM_ListFill_Floor/100000", 1.5)
+growth = per_entry("BM_ListFill_FileListBox", 100000) / per_entry("BM_ListFill_FileListBox", 1000)
+rows.append(("ROM list cost per entry, 100,000 vs 1,000", "", "", f"{growth:.2f}x", "<= 1.5x",
+             "met" if growth <= 1.5 else "NOT met"))
+ratio_row("Start-up to first paint, 0 ROMs", "BM_Startup_Program/0", "BM_Startup_Bare/0", 1.3)
+ratio_row("Start-up to first paint, 100,000 ROMs", "BM_Startup_Program/100000",
+          "BM_Startup_Bare/100000", 1.5)
+extra = counters["BM_Startup_Program/100000"] - counters["BM_Startup_Bare/100000"]
+rows.append(("Peak memory above the bare program, 100,000 ROMs",
+             f"{counters['BM_Startup_Program/100000']:.1f} MiB",
+             f"{counters['BM_Startup_Bare/100000']:.1f} MiB", f"+{extra:.1f} MiB", "<= +20 MiB",
+             "met" if extra <= 20 else "NOT met"))
+ratio_row("Play to emulator started", "BM_Play_Handler", "BM_Play_Spawn", 2.0)
+text = median["BM_Startup_BareWithText/0"] / median["BM_Startup_Bare/0"]
+rows.append(("(for reference) bare window with one line of text, 0 ROMs",
+             f"{median['BM_Startup_BareWithText/0']:.3g} ms",
+             f"{median['BM_Startup_Bare/0']:.3g} ms", f"{text:.2f}x", "", ""))
+
+header = ("what", "measured", "floor", "ratio", "target", "")
+widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
+print(" | ".join(h.ljust(w) for h, w in zip(header, widths)))
+print("-|-".join("-" * w for w in widths))
+for row in rows:
+    print(" | ".join(str(c).ljust(w) for c, w in zip(row, widths)))

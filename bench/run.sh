@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the benchmarks, runs each path side by side with its floor, and prints one table of
+# medians and ratios against the targets. Usage: bench/run.sh [REPETITIONS]
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+repetitions="${1:-7}"
+build="$here/build-bench"
+"$here/scripts/setup.sh"
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVELIN_BENCH=ON \
+    -DQUORVELIN_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" >/dev/null
+cd "$build"
+export QT_QPA_PLATFORM=offscreen
+results="$build/bench-results"
+mkdir -p "$results"
+for bench in list_fill_bench startup_bench play_bench; do
+    "bench/$bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only \
+        --benchmark_format=json >"$results/$bench.json"
+done
+python3 "$here/bench/report.py" "$results"
