@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "LanguageFixtures.h"
+#include "LanguageWindowDriver.h"
 #include "UAddLanguage.h"
 #include "ULanguageCreator.h"
 #include "UPrincipal.h"
@@ -14,20 +15,22 @@
 #include <QTest>
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <set>
 
 using testsupport::AppFixture;
+using testsupport::doubleClickEntry;
 using testsupport::englishTexts;
 using testsupport::frenchTexts;
 using testsupport::languageRecordBytes;
 using testsupport::LanguageTexts;
+using testsupport::listedNames;
 using testsupport::mainWindowTexts;
 using testsupport::ModalWatcher;
 using testsupport::readFile;
 using testsupport::savedLanguageFile;
 using testsupport::SettingsFixture;
+using testsupport::showLanguages;
 using testsupport::shownTexts;
 using testsupport::storedCaptions;
 using testsupport::storedTexts;
@@ -55,22 +58,6 @@ const char* const kFieldEdits[] = {"editControl",
                                    "editRun",
                                    "editAbout",
                                    "editClose"};
-
-QStringList listedNames(const forms::TFileListBox* list)
-{
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names << list->model()->index(i, 0).data().toString();
-    return names;
-}
-
-void doubleClickEntry(forms::TFileListBox* list, const QString& name)
-{
-    const int row = int(listedNames(list).indexOf(name));
-    QVERIFY2(row >= 0, qPrintable(name + " is not listed"));
-    const QRect rect = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-}
 
 // The settings record field as a test expects it: its length byte and the path.
 std::string lengthAndPath(const std::string& path)
@@ -114,18 +101,10 @@ private slots:
     void creatorRefusesNamesItCannotWrite();
 
 private:
-    using LanguageSteps = std::function<void(forms::TFileListBox* list)>;
-    using CreatorSteps = std::function<void()>;
-
     template <typename T> static T* control(QWidget* window, const char* name)
     {
         return AppFixture::control<T>(window, name);
     }
-    // Opens the Languages window with the Language button and runs `steps` on it, and
-    // `creatorSteps` on the creator if the steps open it. A window the steps leave open is
-    // closed afterwards; message boxes are dismissed and recorded by the returned watcher.
-    std::unique_ptr<ModalWatcher> showLanguages(const LanguageSteps& steps,
-                                                const CreatorSteps& creatorSteps = {});
     // Shows the Languages window, double-clicks `name` and expects no message.
     void chooseLanguage(const QString& name);
     std::string fullPath(const std::string& name) { return app_->dir().file(name); }
@@ -146,31 +125,6 @@ private:
 
     std::unique_ptr<AppFixture> app_;
 };
-
-std::unique_ptr<ModalWatcher> LanguageWindowsTest::showLanguages(const LanguageSteps& steps,
-                                                                 const CreatorSteps& creatorSteps)
-{
-    auto busy = std::make_shared<std::set<QWidget*>>();
-    auto watcher = std::make_unique<ModalWatcher>([=](QWidget* modal) {
-        if (modal != formLanguage && modal != formAddNewLanguage) {
-            testsupport::dismiss(modal);
-            return;
-        }
-        // Still being driven further up the stack.
-        if (busy->count(modal))
-            return;
-        busy->insert(modal);
-        if (modal == formLanguage && steps)
-            steps(formLanguage->languageList());
-        if (modal == formAddNewLanguage && creatorSteps)
-            creatorSteps();
-        busy->erase(modal);
-        if (modal->isVisible())
-            modal->close();
-    });
-    QTest::mouseClick(control<QPushButton>(formPrincipal, "botaoIdioma"), Qt::LeftButton);
-    return watcher;
-}
 
 void LanguageWindowsTest::chooseLanguage(const QString& name)
 {

@@ -1,0 +1,249 @@
+#include "AppFixture.h"
+#include "LanguageFixtures.h"
+#include "LanguageWindowDriver.h"
+#include "UAddLanguage.h"
+#include "ULanguageCreator.h"
+#include "UPrincipal.h"
+#include "forms/TFileListBox.h"
+#include "support/ModalWatcher.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+#include <set>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using testsupport::AppFixture;
+using testsupport::doubleClickEntry;
+using testsupport::englishTexts;
+using testsupport::frenchTexts;
+using testsupport::languageRecordBytes;
+using testsupport::mainWindowTexts;
+using testsupport::ModalWatcher;
+using testsupport::readFile;
+using testsupport::savedLanguageFile;
+using testsupport::SettingsFixture;
+using testsupport::showLanguages;
+using testsupport::shownTexts;
+using testsupport::storedCaptions;
+
+namespace {
+
+const char* const kSettings = testsupport::kSettingsFile;
+
+// Options that differ from every default, so that a save from a failed load would show.
+SettingsFixture savedOptions(const std::string& languageFile)
+{
+    SettingsFixture settings{"sticka", languageFile};
+    settings.switches = {1, 0, 1, 0, 0, 1};
+    settings.mouse = 3;
+    settings.frame = 2;
+    settings.top = 30;
+    return settings;
+}
+
+std::set<std::string> entries(const std::string& directory)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+QStringList editTexts()
+{
+    QStringList texts;
+    for (const char* name : {"editMouse", "editFrame", "editTop"})
+        texts << AppFixture::control<QLineEdit>(formPrincipal, name)->text();
+    return texts;
+}
+
+} // namespace
+
+// Files and directories that the user may not read or write. Permission bits bind only an
+// unprivileged user, so the suite runs this as one (tests/support/run_unprivileged.sh).
+class PermissionFaultTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init() { app_ = std::make_unique<AppFixture>(); }
+    void cleanup() { app_.reset(); }
+
+    void unreadableSettingsFileIsReportedAndNeverOverwritten();
+    void unreadableStartUpLanguageIsReportedAndTheSettingsSurvive();
+    void unreadableLanguageChosenInTheWindowIsReported();
+    void readOnlyDirectoryRefusesTheSaveAndKeepsTheOptions_data();
+    void readOnlyDirectoryRefusesTheSaveAndKeepsTheOptions();
+    void creatorInAReadOnlyDirectoryWritesNothing();
+
+private:
+    std::string path(const std::string& name) { return app_->dir().file(name); }
+    std::string settingsBytes() { return readFile(path(kSettings)); }
+    // Tries to close the main window; returns the texts reported.
+    QStringList refusedClose()
+    {
+        ModalWatcher watcher;
+        if (app_->close())
+            return {"<the main window closed>"};
+        if (!formPrincipal->isVisible())
+            return {"<the main window is hidden>"};
+        return watcher.texts;
+    }
+
+    std::unique_ptr<AppFixture> app_;
+};
+
+void PermissionFaultTest::initTestCase()
+{
+    // Run as root (or with a capability that overrides the bits), every case here would test
+    // nothing. Check the bits really bind before trusting any result.
+    testsupport::TempDir dir;
+    const std::string probe = dir.write("probe", "x");
+    ::chmod(probe.c_str(), 0);
+    const int fd = ::open(probe.c_str(), O_RDONLY);
+    if (fd >= 0) {
+        ::close(fd);
+        QFAIL("permission bits do not bind this user; run through run_unprivileged.sh");
+    }
+}
+
+void PermissionFaultTest::unreadableSettingsFileIsReportedAndNeverOverwritten()
+{
+    const std::string original = savedOptions("").bytes();
+    app_->dir().write(kSettings, original);
+    ::chmod(path(kSettings).c_str(), 0);
+    {
+        ModalWatcher watcher;
+        app_->start();
+        QCOMPARE(watcher.texts, QStringList{"File access denied."});
+    }
+    QCOMPARE(editTexts(), QStringList({"0", "1", "24"}));
+
+    // With no write bit the close is refused, however often it is tried.
+    for (int attempt = 0; attempt < 2; ++attempt)
+        QCOMPARE(refusedClose(), QStringList{"File access denied."});
+    QCOMPARE(entries(app_->dir().path()), std::set<std::string>{kSettings});
+    ::chmod(path(kSettings).c_str(), 0600);
+    QCOMPARE(settingsBytes(), original);
+}
+
+void PermissionFaultTest::unreadableStartUpLanguageIsReportedAndTheSettingsSurvive()
+{
+    app_->dir().write("en.lng", languageRecordBytes(englishTexts()));
+    ::chmod(path("en.lng").c_str(), 0);
+    const std::string original = savedOptions("en.lng").bytes();
+    app_->dir().write(kSettings, original);
+    {
+        ModalWatcher watcher;
+        app_->start();
+        QCOMPARE(watcher.texts, QStringList{"File access denied."});
+    }
+    QCOMPARE(mainWindowTexts(), storedCaptions());
+    QCOMPARE(editTexts(), QStringList({"3", "2", "30"}));
+
+    // The loaded settings, the language choice included, are saved as they were.
+    QVERIFY(app_->close());
+    QCOMPARE(settingsBytes(), original);
+}
+
+void PermissionFaultTest::unreadableLanguageChosenInTheWindowIsReported()
+{
+    app_->dir().write("en.lng", languageRecordBytes(englishTexts()));
+    app_->dir().write("fr.lng", languageRecordBytes(frenchTexts()));
+    ::chmod(path("fr.lng").c_str(), 0);
+    app_->dir().write(kSettings, savedOptions("en.lng").bytes());
+    app_->start();
+    QCOMPARE(mainWindowTexts(), shownTexts(englishTexts()));
+
+    bool shownAfterError = false;
+    const auto watcher = showLanguages([&](forms::TFileListBox* list) {
+        doubleClickEntry(list, "fr.lng");
+        shownAfterError = formLanguage->isVisible();
+    });
+    QCOMPARE(watcher->texts, QStringList{"File access denied."});
+    QVERIFY(shownAfterError);
+    QCOMPARE(mainWindowTexts(), shownTexts(englishTexts()));
+    QCOMPARE(formPrincipal->settings().LanguageFile.text(), std::string("en.lng"));
+    QVERIFY(app_->close());
+    QCOMPARE(savedLanguageFile(settingsBytes()), std::string("\x06"
+                                                             "en.lng"));
+}
+
+void PermissionFaultTest::readOnlyDirectoryRefusesTheSaveAndKeepsTheOptions_data()
+{
+    QTest::addColumn<bool>("settingsExist");
+    QTest::addColumn<QStringList>("atStart");
+    QTest::addColumn<QStringList>("loaded");
+    // The file cannot be created: the load stops there, with the stored texts.
+    QTest::newRow("no settings file")
+        << false << QStringList{"File access denied."} << QStringList{"0", "1", "24"};
+    // Reading needs no write access; only the save is refused.
+    QTest::newRow("existing settings file") << true << QStringList() << QStringList{"3", "2", "30"};
+}
+
+void PermissionFaultTest::readOnlyDirectoryRefusesTheSaveAndKeepsTheOptions()
+{
+    QFETCH(bool, settingsExist);
+    QFETCH(QStringList, atStart);
+    QFETCH(QStringList, loaded);
+    const std::string original = savedOptions("").bytes();
+    if (settingsExist)
+        app_->dir().write(kSettings, original);
+    const std::set<std::string> before = entries(app_->dir().path());
+    ::chmod(app_->dir().path().c_str(), 0555);
+    {
+        ModalWatcher watcher;
+        app_->start();
+        QCOMPARE(watcher.texts, atStart);
+    }
+    QCOMPARE(editTexts(), loaded);
+    AppFixture::control<QLineEdit>(formPrincipal, "editTop")->setText("77");
+
+    QCOMPARE(refusedClose(), QStringList{"File access denied."});
+    QCOMPARE(entries(app_->dir().path()), before);
+    if (settingsExist)
+        QCOMPARE(settingsBytes(), original);
+
+    // The options are still there to be saved once the directory can be written again.
+    ::chmod(app_->dir().path().c_str(), 0755);
+    QVERIFY(app_->close());
+    const std::string saved = settingsBytes();
+    QCOMPARE(saved.size(), std::size_t(117));
+    QCOMPARE(int(std::uint8_t(saved[116])), 77);
+}
+
+void PermissionFaultTest::creatorInAReadOnlyDirectoryWritesNothing()
+{
+    app_->dir().write("en.lng", languageRecordBytes(englishTexts()));
+    app_->start();
+    ::chmod(app_->dir().path().c_str(), 0555);
+    const std::set<std::string> before = entries(app_->dir().path());
+
+    bool creatorShown = false;
+    const auto watcher = showLanguages(
+        [&](forms::TFileListBox*) {
+            QTest::mouseClick(AppFixture::control<QPushButton>(formLanguage, "botaoCreate"),
+                              Qt::LeftButton);
+        },
+        [&] {
+            for (QLineEdit* edit : formAddNewLanguage->findChildren<QLineEdit*>())
+                edit->setText("text");
+            AppFixture::control<QLineEdit>(formAddNewLanguage, "editFileName")->setText("new");
+            QTest::mouseClick(AppFixture::control<QPushButton>(formAddNewLanguage, "Button1"),
+                              Qt::LeftButton);
+            creatorShown = formAddNewLanguage->isVisible();
+        });
+    QCOMPARE(watcher->texts, QStringList{"File access denied."});
+    QVERIFY(creatorShown);
+    QCOMPARE(entries(app_->dir().path()), before);
+    ::chmod(app_->dir().path().c_str(), 0755);
+}
+
+QTEST_MAIN(PermissionFaultTest)
+#include "PermissionFaultTest.moc"
