@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <thread>
 extern char** environ;
 #endif
@@ -55,11 +56,15 @@ void startDetached(const std::string& programPath, const std::vector<std::string
     if (error != 0)
         throw std::runtime_error("cannot start " + programPath + ": " + std::strerror(error));
     // Reap the emulator when it ends so that no zombie is left behind; nothing waits for it.
-    std::thread([pid] {
-        int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
+    // The emulator runs by now, so a reaper that cannot be had is no failure to start it.
+    try {
+        std::thread([pid] {
+            int status = 0;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+    }
 #endif
 }
 
