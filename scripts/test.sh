@@ -11,7 +11,9 @@ scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVELIN_SANITIZE=ON >/dev/null
+# The same tests as the plain build, the benchmarks' smoke runs included.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVELIN_SANITIZE=ON -DQUORVELIN_BENCH=ON \
+    >/dev/null
 cmake --build build-asan -j "$(nproc)"
 # AddressSanitizer and LeakSanitizer reports also go to files, so that one from a process run
 # in the background (the program under the end-to-end tests) cannot pass unseen. GCC's
@@ -19,13 +21,18 @@ cmake --build build-asan -j "$(nproc)"
 # process, and the end-to-end scripts check the program's output themselves.
 reports="$(mktemp -d)"
 trap 'rm -rf "$reports"' EXIT
+# Tests that run as nobody must be able to read the suppressions and leave their reports here
+# too, wherever the checkout is.
+chmod 1777 "$reports"
+cp tests/lsan.supp "$reports/lsan.supp"
+chmod 644 "$reports/lsan.supp"
 status=0
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=$reports/asan" \
     UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-    LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0" \
+    LSAN_OPTIONS="suppressions=$reports/lsan.supp:print_suppressions=0" \
     ctest --test-dir build-asan --output-on-failure -j "$(nproc)" || status=$?
-if compgen -G "$reports/*" >/dev/null; then
-    cat "$reports"/* >&2
+if compgen -G "$reports/asan.*" >/dev/null; then
+    cat "$reports"/asan.* >&2
     echo "FAIL: sanitizer reports above" >&2
     exit 1
 fi
