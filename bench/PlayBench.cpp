@@ -48,6 +48,7 @@ void BM_Play_Handler(benchmark::State& state)
         // As for the floor, each emulator ends before the next Play, outside the timing.
         state.PauseTiming();
         ::waitpid(-1, nullptr, 0);
+        QCoreApplication::processEvents(); // lets the launcher let go of the ended emulator
         state.ResumeTiming();
     }
     destroyApplicationWindows();

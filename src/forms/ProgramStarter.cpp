@@ -11,11 +11,16 @@
 #include <QString>
 #include <QStringList>
 #else
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
 #include <cerrno>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 extern char** environ;
 #endif
 
@@ -27,6 +32,36 @@ std::runtime_error cannotStart(const std::string& program)
     return std::runtime_error("The emulator program \"" + program +
                               "\" could not be found or started");
 }
+
+#ifndef _WIN32
+// Collects the emulator when it ends, so that no zombie is left behind; nothing waits for it.
+// The event loop watches a process descriptor (cheaper than a thread, which would cost more than
+// starting the emulator); without an event loop or such descriptors, a small thread waits.
+void reapWhenEnded(pid_t pid)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    // Through syscall(): this C library's header declares pidfd_open without C linkage.
+    const int fd = application ? int(::syscall(SYS_pidfd_open, pid, 0)) : -1; // close-on-exec
+    if (fd >= 0) {
+        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, application);
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, fd, pid] {
+            ::waitpid(pid, nullptr, WNOHANG);
+            notifier->setEnabled(false);
+            ::close(fd);
+            notifier->deleteLater();
+        });
+        return;
+    }
+    try {
+        std::thread([pid] {
+            while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+        // The emulator runs by now: a reaper that cannot be had is no failure to start it.
+    }
+}
+#endif
 
 } // namespace
 
@@ -55,16 +90,7 @@ void startDetached(const std::string& programPath, const std::vector<std::string
     posix_spawnattr_destroy(&attributes);
     if (error != 0)
         throw std::runtime_error("cannot start " + programPath + ": " + std::strerror(error));
-    // Reap the emulator when it ends so that no zombie is left behind; nothing waits for it.
-    // The emulator runs by now, so a reaper that cannot be had is no failure to start it.
-    try {
-        std::thread([pid] {
-            int status = 0;
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
-        }).detach();
-    } catch (const std::system_error&) {
-    }
+    reapWhenEnded(pid);
 #endif
 }
 
