@@ -3,6 +3,7 @@
 #include "ApplicationWindows.h"
 #include "UPrincipal.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace testsupport {
@@ -37,6 +38,14 @@ void AppFixture::restart()
         qFatal("the main window refused to close");
     stop();
     start();
+}
+
+QStringList AppFixture::numberTexts()
+{
+    QStringList texts;
+    for (const char* name : {"editMouse", "editFrame", "editTop"})
+        texts << control<QLineEdit>(formPrincipal, name)->text();
+    return texts;
 }
 
 void AppFixture::stop()

@@ -3,6 +3,7 @@
 #include "support/TempDir.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -11,6 +12,11 @@ namespace testsupport {
 
 // A fresh current directory for each test, and the program's windows created and shown in it
 // the way start-up does. Windows left at the end of a test are destroyed without closing.
+// The main window's eight switches, in the emulator's command-line order.
+inline const char* const kSwitchBoxes[] = {
+    "checkHabilitarPengo",    "checkRecalibrarJoystick",  "checkBountBob", "checkDesabilitarSom",
+    "checkLimitarVelocidade", "checkDesabilitarJoystick", "checkModex",    "checkDebug"};
+
 class AppFixture
 {
 public:
@@ -26,6 +32,9 @@ public:
     void stop();
 
     template <typename T> static T* control(QWidget* window, const char* name);
+
+    // The texts of the main window's three number edits: Mouse, Frame, Top.
+    static QStringList numberTexts();
 
 private:
     std::unique_ptr<TempDir> dir_;

@@ -90,14 +90,6 @@ SettingsFixture someOptions(const std::string& languageFile)
     return settings;
 }
 
-QStringList editTexts()
-{
-    QStringList texts;
-    for (const char* name : {"editMouse", "editFrame", "editTop"})
-        texts << AppFixture::control<QLineEdit>(formPrincipal, name)->text();
-    return texts;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Obstacle)
@@ -215,7 +207,7 @@ void FileFaultTest::settingsFileReplacedWhileRunning()
     const std::string original = someOptions("").bytes();
     app_->dir().write(kSettings, original);
     app_->start();
-    QCOMPARE(editTexts(), QStringList({"9", "4", "200"}));
+    QCOMPARE(AppFixture::numberTexts(), QStringList({"9", "4", "200"}));
     putInPlace(obstacle, path(kSettings));
 
     QCOMPARE(closeTexts(), atClose);
@@ -255,7 +247,7 @@ void FileFaultTest::startUpLanguageReplaced()
         QCOMPARE(watcher.texts, atStart);
     }
     QCOMPARE(mainWindowTexts(), storedCaptions());
-    QCOMPARE(editTexts(), QStringList({"9", "4", "200"}));
+    QCOMPARE(AppFixture::numberTexts(), QStringList({"9", "4", "200"}));
     // The saved language stays chosen for the next start, when the file may be back.
     QCOMPARE(closeTexts(), QStringList{"<closed>"});
     QCOMPARE(settingsBytes(), original);
@@ -310,7 +302,7 @@ void FileFaultTest::currentDirectoryRemovedWhileRunning()
     // Nowhere to save: the close says so and the window stays, with the options still in it.
     QCOMPARE(closeTexts(), QStringList{"File not found."});
     QVERIFY(formPrincipal->isVisible());
-    QCOMPARE(editTexts(), QStringList({"9", "4", "99"}));
+    QCOMPARE(AppFixture::numberTexts(), QStringList({"9", "4", "99"}));
     QCOMPARE(closeTexts(), QStringList{"File not found."});
     QVERIFY(!fs::exists(app_->dir().path()));
 }

@@ -98,17 +98,10 @@ void LanguageTest::startUpAppliesTheSavedLanguage()
     QCOMPARE(group()->itemIndex(), 2);
 
     // Only texts change: the loaded options stay as the settings left them.
-    const char* const boxes[] = {"checkHabilitarPengo",
-                                 "checkRecalibrarJoystick",
-                                 "checkBountBob",
-                                 "checkDesabilitarSom",
-                                 "checkLimitarVelocidade",
-                                 "checkDesabilitarJoystick",
-                                 "checkModex",
-                                 "checkDebug"};
     const bool ticked[] = {true, false, false, false, false, false, true, false};
-    for (std::size_t i = 0; i < std::size(boxes); ++i)
-        QVERIFY2(control<QCheckBox>(boxes[i])->isChecked() == ticked[i], boxes[i]);
+    for (std::size_t i = 0; i < std::size(testsupport::kSwitchBoxes); ++i)
+        QVERIFY2(control<QCheckBox>(testsupport::kSwitchBoxes[i])->isChecked() == ticked[i],
+                 testsupport::kSwitchBoxes[i]);
     QCOMPARE(control<QLineEdit>("editMouse")->text(), QString("7"));
     QCOMPARE(control<QLineEdit>("editFrame")->text(), QString("200"));
     QCOMPARE(control<QLineEdit>("editTop")->text(), QString("255"));

@@ -55,14 +55,6 @@ std::set<std::string> entries(const std::string& directory)
     return names;
 }
 
-QStringList editTexts()
-{
-    QStringList texts;
-    for (const char* name : {"editMouse", "editFrame", "editTop"})
-        texts << AppFixture::control<QLineEdit>(formPrincipal, name)->text();
-    return texts;
-}
-
 } // namespace
 
 // Files and directories that the user may not read or write. Permission bits bind only an
@@ -123,7 +115,7 @@ void PermissionFaultTest::unreadableSettingsFileIsReportedAndNeverOverwritten()
         app_->start();
         QCOMPARE(watcher.texts, QStringList{"File access denied."});
     }
-    QCOMPARE(editTexts(), QStringList({"0", "1", "24"}));
+    QCOMPARE(AppFixture::numberTexts(), QStringList({"0", "1", "24"}));
 
     // With no write bit the close is refused, however often it is tried.
     for (int attempt = 0; attempt < 2; ++attempt)
@@ -145,7 +137,7 @@ void PermissionFaultTest::unreadableStartUpLanguageIsReportedAndTheSettingsSurvi
         QCOMPARE(watcher.texts, QStringList{"File access denied."});
     }
     QCOMPARE(mainWindowTexts(), storedCaptions());
-    QCOMPARE(editTexts(), QStringList({"3", "2", "30"}));
+    QCOMPARE(AppFixture::numberTexts(), QStringList({"3", "2", "30"}));
 
     // The loaded settings, the language choice included, are saved as they were.
     QVERIFY(app_->close());
@@ -202,7 +194,7 @@ void PermissionFaultTest::readOnlyDirectoryRefusesTheSaveAndKeepsTheOptions()
         app_->start();
         QCOMPARE(watcher.texts, atStart);
     }
-    QCOMPARE(editTexts(), loaded);
+    QCOMPARE(AppFixture::numberTexts(), loaded);
     AppFixture::control<QLineEdit>(formPrincipal, "editTop")->setText("77");
 
     QCOMPARE(refusedClose(), QStringList{"File access denied."});

@@ -60,10 +60,6 @@ private:
         return AppFixture::control<QLineEdit>(formPrincipal, name);
     }
     QCheckBox* box(const char* name) { return AppFixture::control<QCheckBox>(formPrincipal, name); }
-    QStringList editTexts()
-    {
-        return {edit("editMouse")->text(), edit("editFrame")->text(), edit("editTop")->text()};
-    }
     std::string settingsBytes() { return readFile(app_->dir().file(kSettings)); }
 
     std::unique_ptr<AppFixture> app_;
@@ -74,7 +70,7 @@ void SettingsTest::firstRunCreatesTheFileAndSavesOneRecord()
     app_->start();
     QVERIFY(std::filesystem::exists(app_->dir().file(kSettings)));
     QCOMPARE(settingsBytes().size(), std::size_t(0));
-    QCOMPARE(editTexts(), QStringList({"0", "1", "24"}));
+    QCOMPARE(AppFixture::numberTexts(), QStringList({"0", "1", "24"}));
     for (const char* name : kStoredBoxes)
         QVERIFY(!box(name)->isChecked());
 
@@ -102,7 +98,7 @@ void SettingsTest::optionsSurviveARestart()
         QVERIFY2(box(name)->isChecked(), name);
     QVERIFY(!box("checkDebug")->isChecked());
     QVERIFY(!box("checkRecalibrarJoystick")->isChecked());
-    QCOMPARE(editTexts(), QStringList({"3", "4", "5"}));
+    QCOMPARE(AppFixture::numberTexts(), QStringList({"3", "4", "5"}));
 
     box("checkModex")->setChecked(false);
     app_->restart();
@@ -176,7 +172,7 @@ void SettingsTest::handWrittenFileSurvivesLoadAndSaveByteForByte()
     const bool ticked[] = {true, false, true, false, true, false};
     for (std::size_t i = 0; i < 6; ++i)
         QCOMPARE(box(kStoredBoxes[i])->isChecked(), ticked[i]);
-    QCOMPARE(editTexts(), QStringList({"7", "200", "255"}));
+    QCOMPARE(AppFixture::numberTexts(), QStringList({"7", "200", "255"}));
     QVERIFY(app_->close());
     QCOMPARE(settingsBytes(), handWrittenRecord());
 }
@@ -212,7 +208,7 @@ void SettingsTest::recordsAreCountedInWholeRecords()
     QFETCH(bool, bountBob);
     app_->dir().write(kSettings, file.toStdString());
     app_->start();
-    QCOMPARE(editTexts(), edits);
+    QCOMPARE(AppFixture::numberTexts(), edits);
     QCOMPARE(box("checkHabilitarPengo")->isChecked(), pengo);
     QCOMPARE(box("checkBountBob")->isChecked(), bountBob);
     QVERIFY(app_->close());
@@ -224,7 +220,7 @@ void SettingsTest::readOnlyFileLoadsButItsSaveIsRefused()
     const std::string path = app_->dir().write(kSettings, handWrittenRecord());
     ::chmod(path.c_str(), 0444);
     app_->start();
-    QCOMPARE(editTexts(), QStringList({"7", "200", "255"}));
+    QCOMPARE(AppFixture::numberTexts(), QStringList({"7", "200", "255"}));
     edit("editTop")->setText("1");
     {
         ModalWatcher watcher;
@@ -244,7 +240,7 @@ void SettingsTest::unusableSettingsFileIsReportedAtStartUp()
     app_->start();
     QCOMPARE(watcher.texts, QStringList{"File access denied."});
     QVERIFY(formPrincipal->isVisible());
-    QCOMPARE(editTexts(), QStringList({"0", "1", "24"}));
+    QCOMPARE(AppFixture::numberTexts(), QStringList({"0", "1", "24"}));
 }
 
 QTEST_MAIN(SettingsTest)
