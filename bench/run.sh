@@ -15,6 +15,6 @@ results="$build/bench-results"
 mkdir -p "$results"
 for bench in list_fill_bench startup_bench play_bench; do
     "bench/$bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only \
-        --benchmark_format=json >"$results/$bench.json"
+        --benchmark_enable_random_interleaving=true --benchmark_format=json >"$results/$bench.json"
 done
 python3 "$here/bench/report.py" "$results"

@@ -3,6 +3,7 @@
 #include "core/PathNames.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <numeric>
 #include <string_view>
@@ -43,8 +44,10 @@ bool isPlainFile(const std::string& directory, const struct dirent* entry)
 }
 #endif
 
-// Sorts in caseInsensitiveLess order. Every name is folded once, into one buffer, so that the
-// sort compares with plain memcmp and allocates nothing per name.
+// Sorts in caseInsensitiveLess order. Every name is folded once, into one buffer. Names in one
+// folder tend to share a long start ("Game Name 1..."), so each entry also carries the eight
+// folded bytes after the start all names share: most comparisons end on that one integer, and
+// the sort stays in cache instead of chasing a hundred thousand strings.
 void sortCaseInsensitive(std::vector<std::string>& names)
 {
     std::vector<std::size_t> offsets(names.size() + 1, 0);
@@ -59,16 +62,38 @@ void sortCaseInsensitive(std::vector<std::string>& names)
         return keys.substr(offsets[i], offsets[i + 1] - offsets[i]);
     };
 
-    std::vector<std::size_t> order(names.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int byKey = key(a).compare(key(b));
-        return byKey != 0 ? byKey < 0 : names[a] < names[b];
+    std::size_t shared = names.empty() ? 0 : key(0).size();
+    for (std::size_t i = 1; i < names.size() && shared > 0; ++i) {
+        const std::string_view k = key(i);
+        const std::size_t limit = std::min(shared, k.size());
+        shared = std::size_t(
+            std::mismatch(k.begin(), k.begin() + std::ptrdiff_t(limit), key(0).begin()).first -
+            k.begin());
+    }
+
+    struct Entry
+    {
+        std::uint64_t prefix; // big-endian, so integer order is byte order; a short key pads 0
+        std::size_t index;
+    };
+    std::vector<Entry> entries(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string_view rest = key(i).substr(shared);
+        std::uint64_t prefix = 0;
+        for (std::size_t b = 0; b < 8; ++b)
+            prefix = (prefix << 8) | (b < rest.size() ? static_cast<unsigned char>(rest[b]) : 0u);
+        entries[i] = {prefix, i};
+    }
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const int byKey = key(a.index).compare(key(b.index));
+        return byKey != 0 ? byKey < 0 : names[a.index] < names[b.index];
     });
     std::vector<std::string> sorted;
     sorted.reserve(names.size());
-    for (const std::size_t i : order)
-        sorted.push_back(std::move(names[i]));
+    for (const Entry& entry : entries)
+        sorted.push_back(std::move(names[entry.index]));
     names.swap(sorted);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <sys/stat.h>
@@ -59,6 +60,28 @@ TEST(DirectoryListing, ListsPlainMatchingFilesSortedWithoutRegardToCase)
                                             "c game.bin",   "link.bin", "q\"$;&`.bin",
                                             "readonly.bin", "Zeta.Bin", "\xff\xfe raw.bin"};
     EXPECT_EQ(core::listDirectory(dir.path(), "*.bin"), expected);
+}
+
+TEST(DirectoryListing, SortAgreesWithTheCaseInsensitiveOrder)
+{
+    // Long shared starts, names that are starts of others, differences past the eighth byte
+    // after the shared start, letter case only, and bytes above 0x7f.
+    const std::vector<std::vector<std::string>> sets{
+        {"Game Name 10036 (1984).bin", "Game Name 10036 (1983).bin", "game name 10036 (1984).BIN",
+         "Game Name 1003.bin", "Game Name 10036.bin", "Game Name 10036 (1984)x.bin"},
+        {"ab.bin", "AB.bin", "Ab.bin", "aB.bin", "a.bin", "abc.bin", "ab\xe9.bin", "ab\xc9.bin"},
+        {"same-prefix-aaaaaaaaaaaa1.bin", "same-prefix-aaaaaaaaaaaa0.bin",
+         "same-prefix-aaaaaaaaaaaa.bin", "SAME-PREFIX-AAAAAAAAAAAA0.bin"},
+        {"only.bin"},
+    };
+    for (const auto& names : sets) {
+        TempDir dir;
+        for (const std::string& name : names)
+            dir.write(name, "x");
+        std::vector<std::string> expected = names;
+        std::sort(expected.begin(), expected.end(), core::caseInsensitiveLess);
+        EXPECT_EQ(core::listDirectory(dir.path(), "*.bin"), expected);
+    }
 }
 
 TEST(DirectoryListing, UnreadableOrMissingDirectoryListsNothing)
