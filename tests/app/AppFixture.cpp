@@ -2,6 +2,7 @@
 
 #include "ApplicationWindows.h"
 #include "UPrincipal.h"
+#include "support/ModalWatcher.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -30,6 +31,23 @@ void AppFixture::start()
 bool AppFixture::close()
 {
     return formPrincipal->close();
+}
+
+QStringList AppFixture::closeReporting()
+{
+    ModalWatcher watcher;
+    const bool closed = close();
+    QStringList texts = watcher.texts;
+    if (closed)
+        texts << "<closed>";
+    else if (!formPrincipal->isVisible())
+        texts << "<refused, yet hidden>";
+    return texts;
+}
+
+std::string AppFixture::settingsBytes() const
+{
+    return readFile(dir_->file("Quorvelin5200.cfg"));
 }
 
 void AppFixture::restart()

@@ -27,6 +27,11 @@ public:
     void start();
     // Closes the main window the way its close box does; false when the close was refused.
     bool close();
+    // Closes the main window and returns the texts its error boxes showed, followed by
+    // "<closed>" when it closed (or "<refused, yet hidden>" when it refused and hid anyway).
+    QStringList closeReporting();
+    // The settings file's bytes as they are on disk now.
+    std::string settingsBytes() const;
     // Closes, destroys and starts again, as a second run in the same directory.
     void restart();
     void stop();

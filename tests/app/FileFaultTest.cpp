@@ -116,19 +116,6 @@ private slots:
 
 private:
     std::string path(const std::string& name) { return app_->dir().file(name); }
-    std::string settingsBytes() { return readFile(path(kSettings)); }
-    // Closes the main window and returns the texts reported; "<closed>" when it closed.
-    QStringList closeTexts()
-    {
-        ModalWatcher watcher;
-        const bool closed = app_->close();
-        QStringList texts = watcher.texts;
-        if (closed)
-            texts << "<closed>";
-        else if (!formPrincipal->isVisible())
-            texts << "<refused, yet hidden>";
-        return texts;
-    }
 
     std::unique_ptr<AppFixture> app_;
 };
@@ -166,7 +153,7 @@ void FileFaultTest::settingsFileReplacedBeforeStart()
     QVERIFY(formPrincipal->isVisible());
     AppFixture::control<QLineEdit>(formPrincipal, "editTop")->setText("99");
 
-    QCOMPARE(closeTexts(), atClose);
+    QCOMPARE(app_->closeReporting(), atClose);
     if (atClose.last() == "<closed>") {
         QVERIFY(fs::is_symlink(path(kSettings)));
         const std::string saved = readFile(path("missing.target"));
@@ -183,8 +170,8 @@ void FileFaultTest::settingsFileReplacedBeforeStart()
 
     // Once the way is clear, the options typed meanwhile are saved.
     takeAway(path(kSettings));
-    QCOMPARE(closeTexts(), QStringList{"<closed>"});
-    QCOMPARE(int(std::uint8_t(settingsBytes().at(116))), 99);
+    QCOMPARE(app_->closeReporting(), QStringList{"<closed>"});
+    QCOMPARE(int(std::uint8_t(app_->settingsBytes().at(116))), 99);
 }
 
 void FileFaultTest::settingsFileReplacedWhileRunning_data()
@@ -210,15 +197,15 @@ void FileFaultTest::settingsFileReplacedWhileRunning()
     QCOMPARE(AppFixture::numberTexts(), QStringList({"9", "4", "200"}));
     putInPlace(obstacle, path(kSettings));
 
-    QCOMPARE(closeTexts(), atClose);
+    QCOMPARE(app_->closeReporting(), atClose);
     if (atClose.last() != "<closed>") {
         QVERIFY(formPrincipal->isVisible());
         takeAway(path(kSettings));
-        QCOMPARE(closeTexts(), QStringList{"<closed>"});
+        QCOMPARE(app_->closeReporting(), QStringList{"<closed>"});
     }
     // The options loaded at start come back whole, wherever the save had to put them.
-    const std::string saved =
-        obstacle == Obstacle::DanglingLink ? readFile(path("missing.target")) : settingsBytes();
+    const std::string saved = obstacle == Obstacle::DanglingLink ? readFile(path("missing.target"))
+                                                                 : app_->settingsBytes();
     QCOMPARE(saved, original);
 }
 
@@ -249,8 +236,8 @@ void FileFaultTest::startUpLanguageReplaced()
     QCOMPARE(mainWindowTexts(), storedCaptions());
     QCOMPARE(AppFixture::numberTexts(), QStringList({"9", "4", "200"}));
     // The saved language stays chosen for the next start, when the file may be back.
-    QCOMPARE(closeTexts(), QStringList{"<closed>"});
-    QCOMPARE(settingsBytes(), original);
+    QCOMPARE(app_->closeReporting(), QStringList{"<closed>"});
+    QCOMPARE(app_->settingsBytes(), original);
 }
 
 void FileFaultTest::languageReplacedAfterListing_data()
@@ -286,9 +273,9 @@ void FileFaultTest::languageReplacedAfterListing()
     QVERIFY(shownAfterError);
     QCOMPARE(mainWindowTexts(), shownTexts(englishTexts()));
     QCOMPARE(formPrincipal->settings().LanguageFile.text(), std::string("en.lng"));
-    QCOMPARE(closeTexts(), QStringList{"<closed>"});
-    QCOMPARE(savedLanguageFile(settingsBytes()), std::string("\x06"
-                                                             "en.lng"));
+    QCOMPARE(app_->closeReporting(), QStringList{"<closed>"});
+    QCOMPARE(savedLanguageFile(app_->settingsBytes()), std::string("\x06"
+                                                                   "en.lng"));
 }
 
 void FileFaultTest::currentDirectoryRemovedWhileRunning()
@@ -300,10 +287,10 @@ void FileFaultTest::currentDirectoryRemovedWhileRunning()
     QVERIFY(!fs::exists(app_->dir().path()));
 
     // Nowhere to save: the close says so and the window stays, with the options still in it.
-    QCOMPARE(closeTexts(), QStringList{"File not found."});
+    QCOMPARE(app_->closeReporting(), QStringList{"File not found."});
     QVERIFY(formPrincipal->isVisible());
     QCOMPARE(AppFixture::numberTexts(), QStringList({"9", "4", "99"}));
-    QCOMPARE(closeTexts(), QStringList{"File not found."});
+    QCOMPARE(app_->closeReporting(), QStringList{"File not found."});
     QVERIFY(!fs::exists(app_->dir().path()));
 }
 

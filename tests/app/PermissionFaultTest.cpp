@@ -76,17 +76,6 @@ private slots:
 
 private:
     std::string path(const std::string& name) { return app_->dir().file(name); }
-    std::string settingsBytes() { return readFile(path(kSettings)); }
-    // Tries to close the main window; returns the texts reported.
-    QStringList refusedClose()
-    {
-        ModalWatcher watcher;
-        if (app_->close())
-            return {"<the main window closed>"};
-        if (!formPrincipal->isVisible())
-            return {"<the main window is hidden>"};
-        return watcher.texts;
-    }
 
     std::unique_ptr<AppFixture> app_;
 };
@@ -119,10 +108,10 @@ void PermissionFaultTest::unreadableSettingsFileIsReportedAndNeverOverwritten()
 
     // With no write bit the close is refused, however often it is tried.
     for (int attempt = 0; attempt < 2; ++attempt)
-        QCOMPARE(refusedClose(), QStringList{"File access denied."});
+        QCOMPARE(app_->closeReporting(), QStringList{"File access denied."});
     QCOMPARE(entries(app_->dir().path()), std::set<std::string>{kSettings});
     ::chmod(path(kSettings).c_str(), 0600);
-    QCOMPARE(settingsBytes(), original);
+    QCOMPARE(app_->settingsBytes(), original);
 }
 
 void PermissionFaultTest::unreadableStartUpLanguageIsReportedAndTheSettingsSurvive()
@@ -141,7 +130,7 @@ void PermissionFaultTest::unreadableStartUpLanguageIsReportedAndTheSettingsSurvi
 
     // The loaded settings, the language choice included, are saved as they were.
     QVERIFY(app_->close());
-    QCOMPARE(settingsBytes(), original);
+    QCOMPARE(app_->settingsBytes(), original);
 }
 
 void PermissionFaultTest::unreadableLanguageChosenInTheWindowIsReported()
@@ -163,8 +152,8 @@ void PermissionFaultTest::unreadableLanguageChosenInTheWindowIsReported()
     QCOMPARE(mainWindowTexts(), shownTexts(englishTexts()));
     QCOMPARE(formPrincipal->settings().LanguageFile.text(), std::string("en.lng"));
     QVERIFY(app_->close());
-    QCOMPARE(savedLanguageFile(settingsBytes()), std::string("\x06"
-                                                             "en.lng"));
+    QCOMPARE(savedLanguageFile(app_->settingsBytes()), std::string("\x06"
+                                                                   "en.lng"));
 }
 
 void PermissionFaultTest::readOnlyDirectoryRefusesTheSaveAndKeepsTheOptions_data()
@@ -197,15 +186,15 @@ void PermissionFaultTest::readOnlyDirectoryRefusesTheSaveAndKeepsTheOptions()
     QCOMPARE(AppFixture::numberTexts(), loaded);
     AppFixture::control<QLineEdit>(formPrincipal, "editTop")->setText("77");
 
-    QCOMPARE(refusedClose(), QStringList{"File access denied."});
+    QCOMPARE(app_->closeReporting(), QStringList{"File access denied."});
     QCOMPARE(entries(app_->dir().path()), before);
     if (settingsExist)
-        QCOMPARE(settingsBytes(), original);
+        QCOMPARE(app_->settingsBytes(), original);
 
     // The options are still there to be saved once the directory can be written again.
     ::chmod(app_->dir().path().c_str(), 0755);
     QVERIFY(app_->close());
-    const std::string saved = settingsBytes();
+    const std::string saved = app_->settingsBytes();
     QCOMPARE(saved.size(), std::size_t(117));
     QCOMPARE(int(std::uint8_t(saved[116])), 77);
 }

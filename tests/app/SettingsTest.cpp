@@ -60,7 +60,6 @@ private:
         return AppFixture::control<QLineEdit>(formPrincipal, name);
     }
     QCheckBox* box(const char* name) { return AppFixture::control<QCheckBox>(formPrincipal, name); }
-    std::string settingsBytes() { return readFile(app_->dir().file(kSettings)); }
 
     std::unique_ptr<AppFixture> app_;
 };
@@ -69,7 +68,7 @@ void SettingsTest::firstRunCreatesTheFileAndSavesOneRecord()
 {
     app_->start();
     QVERIFY(std::filesystem::exists(app_->dir().file(kSettings)));
-    QCOMPARE(settingsBytes().size(), std::size_t(0));
+    QCOMPARE(app_->settingsBytes().size(), std::size_t(0));
     QCOMPARE(AppFixture::numberTexts(), QStringList({"0", "1", "24"}));
     for (const char* name : kStoredBoxes)
         QVERIFY(!box(name)->isChecked());
@@ -79,7 +78,7 @@ void SettingsTest::firstRunCreatesTheFileAndSavesOneRecord()
     expected[114] = 0;
     expected[115] = 1;
     expected[116] = 24;
-    QCOMPARE(settingsBytes(), expected);
+    QCOMPARE(app_->settingsBytes(), expected);
 }
 
 void SettingsTest::optionsSurviveARestart()
@@ -124,7 +123,7 @@ void SettingsTest::numbersAreStoredAsTheirLowEightBits()
     app_->start();
     edit("editTop")->setText(typed);
     app_->restart();
-    QCOMPARE(int(std::uint8_t(settingsBytes().at(116))), stored);
+    QCOMPARE(int(std::uint8_t(app_->settingsBytes().at(116))), stored);
     QCOMPARE(edit("editTop")->text(), QString::number(stored));
 }
 
@@ -158,11 +157,11 @@ void SettingsTest::aBadNumberKeepsTheWindowOpenAndTheFileUnchanged()
         QCOMPARE(watcher.texts, QStringList{message});
     }
     QVERIFY(formPrincipal->isVisible());
-    QCOMPARE(settingsBytes(), handWrittenRecord());
+    QCOMPARE(app_->settingsBytes(), handWrittenRecord());
 
     this->edit(edit.toLatin1().constData())->setText("9");
     QVERIFY(app_->close());
-    QCOMPARE(settingsBytes().size(), std::size_t(117));
+    QCOMPARE(app_->settingsBytes().size(), std::size_t(117));
 }
 
 void SettingsTest::handWrittenFileSurvivesLoadAndSaveByteForByte()
@@ -174,7 +173,7 @@ void SettingsTest::handWrittenFileSurvivesLoadAndSaveByteForByte()
         QCOMPARE(box(kStoredBoxes[i])->isChecked(), ticked[i]);
     QCOMPARE(AppFixture::numberTexts(), QStringList({"7", "200", "255"}));
     QVERIFY(app_->close());
-    QCOMPARE(settingsBytes(), handWrittenRecord());
+    QCOMPARE(app_->settingsBytes(), handWrittenRecord());
 }
 
 void SettingsTest::recordsAreCountedInWholeRecords_data()
@@ -212,7 +211,7 @@ void SettingsTest::recordsAreCountedInWholeRecords()
     QCOMPARE(box("checkHabilitarPengo")->isChecked(), pengo);
     QCOMPARE(box("checkBountBob")->isChecked(), bountBob);
     QVERIFY(app_->close());
-    QCOMPARE(settingsBytes().size(), std::size_t(117));
+    QCOMPARE(app_->settingsBytes().size(), std::size_t(117));
 }
 
 void SettingsTest::readOnlyFileLoadsButItsSaveIsRefused()
@@ -227,10 +226,10 @@ void SettingsTest::readOnlyFileLoadsButItsSaveIsRefused()
         QVERIFY(!app_->close());
         QCOMPARE(watcher.texts, QStringList{"File access denied."});
     }
-    QCOMPARE(settingsBytes(), handWrittenRecord());
+    QCOMPARE(app_->settingsBytes(), handWrittenRecord());
     ::chmod(path.c_str(), 0644);
     QVERIFY(app_->close());
-    QCOMPARE(int(std::uint8_t(settingsBytes().at(116))), 1);
+    QCOMPARE(int(std::uint8_t(app_->settingsBytes().at(116))), 1);
 }
 
 void SettingsTest::unusableSettingsFileIsReportedAtStartUp()
