@@ -1,3 +1,4 @@
+#include "QtBenchmarkMain.h"
 #include "RomDirectory.h"
 #include "core/PathNames.h"
 #include "forms/TFileListBox.h"
@@ -52,9 +53,5 @@ BENCHMARK(BM_ListFill_FileListBox)
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksWithWidgets(argc, argv);
 }

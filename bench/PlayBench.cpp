@@ -1,4 +1,5 @@
 #include "ApplicationWindows.h"
+#include "QtBenchmarkMain.h"
 #include "RomDirectory.h"
 #include "UPrincipal.h"
 
@@ -65,9 +66,5 @@ BENCHMARK(BM_Play_Handler)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksWithWidgets(argc, argv);
 }
