@@ -59,8 +59,7 @@ void TformPrincipal::loadSettings()
 void TformPrincipal::saveSettings()
 {
     // Every text is converted before any file is touched: a bad number changes nothing.
-    const core::TConfigRecord record = core::recordForSave(Config, readOptionValues());
-    Config = record;
+    Config = core::recordForSave(Config, readOptionValues());
     if (settingsFile.isOpen())
         settingsFile.close();
     // The new record replaces the old file whole, or the old file stays as it was.
