@@ -8,10 +8,7 @@ fake="$2"
 shot="${3:-}"
 source "$(dirname "$0")/lib.sh"
 
-roms="$work/roms"
-mkdir -p "$roms"
-cp "$fake" "$roms/5200"
-export FAKE5200_LOG="$work/emulator.log"
+make_rom_folder_with_fake_emulator
 
 # One field: a length byte, the text's bytes, then junk up to 100 bytes.
 field() {

@@ -32,6 +32,15 @@ trap cleanup EXIT
 
 work="$(mktemp -d)"
 
+# Makes $work/roms (set as roms) with the fake emulator $fake in it as 5200, recording to
+# $work/emulator.log (exported as FAKE5200_LOG).
+make_rom_folder_with_fake_emulator() {
+    roms="$work/roms"
+    mkdir -p "$roms"
+    cp "$fake" "$roms/5200"
+    export FAKE5200_LOG="$work/emulator.log"
+}
+
 # Starts Xvfb on a free display and exports DISPLAY.
 start_x() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &

@@ -6,10 +6,7 @@ program="$1"
 fake="$2"
 source "$(dirname "$0")/lib.sh"
 
-roms="$work/roms"
-mkdir -p "$roms"
-cp "$fake" "$roms/5200"
-export FAKE5200_LOG="$work/emulator.log"
+make_rom_folder_with_fake_emulator
 
 # Control "key" with stray bytes after it; an empty language path whose unused bytes are 'L';
 # Pengo 1, BountBob 0, NoSound 2 (not 1: leaves its box alone), Limit 1, NoStick 0, Modex 0;

@@ -7,10 +7,7 @@ program="$1"
 fake="$2"
 source "$(dirname "$0")/lib.sh"
 
-roms="$work/roms"
-mkdir -p "$roms"
-cp "$fake" "$roms/5200"
-export FAKE5200_LOG="$work/emulator.log"
+make_rom_folder_with_fake_emulator
 
 # Control and LanguageFile empty, no switch, then Mouse, Frame and Top; $1 is Pengo's byte.
 record() {
