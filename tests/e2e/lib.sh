@@ -41,9 +41,10 @@ make_rom_folder_with_fake_emulator() {
     export FAKE5200_LOG="$work/emulator.log"
 }
 
-# Starts Xvfb on a free display and exports DISPLAY.
+# Starts Xvfb on a free display and exports DISPLAY. -noreset: without it the server resets when
+# its last client disconnects, and a program connecting at that moment fails to connect.
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
     pids+=($!)
     for _ in $(seq 1 200); do
         [ -s "$work/display" ] && break
