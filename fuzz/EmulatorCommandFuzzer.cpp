@@ -20,8 +20,9 @@ namespace {
 
 // The option table, written out rather than taken from the code under test.
 constexpr std::array<const char*, 4> kKeywords{"key", "sticka", "stickd", "mouse"};
-constexpr std::array<const char*, core::SwitchCount> kSwitchOptions{
-    "-pengo", "-cal", "-bb", "-nosound", "-limit", "-nostick", "-modex", "-debug"};
+constexpr const char* kSwitchOptions[] = {"-pengo", "-cal",     "-bb",    "-nosound",
+                                          "-limit", "-nostick", "-modex", "-debug"};
+static_assert(std::size(kSwitchOptions) == core::kSwitchCount);
 
 class Reader
 {
@@ -82,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> options;
     if (request.controlIndex >= 0 && request.controlIndex <= 3)
         options.push_back(std::string("-control=") + kKeywords[std::size_t(request.controlIndex)]);
-    for (std::size_t i = 0; i < kSwitchOptions.size(); ++i)
+    for (std::size_t i = 0; i < std::size(kSwitchOptions); ++i)
         if (request.switches[i])
             options.push_back(kSwitchOptions[i]);
     const std::array<std::pair<const char*, const std::string*>, 3> edits{

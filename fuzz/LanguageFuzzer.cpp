@@ -1,5 +1,5 @@
-// The input is a language file's bytes, read the way the Languages window reads it (every whole
-// record, the last one wins) and the way the start-up load reads it (the first record, no end
+// The input is a language file's bytes, read by the very functions the Languages window calls
+// (every whole record, the last one wins) and the start-up load calls (the first record, no end
 // test). Every field is decoded from the code page for display and encoded back. The input is
 // also taken as text typed into the language creator and encoded for storing.
 
@@ -9,6 +9,7 @@
 #include "core/IoError.h"
 #include "core/LanguageRecord.h"
 #include "core/RecordFile.h"
+#include "core/RecordReading.h"
 
 #include <cstring>
 #include <string>
@@ -112,42 +113,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.setContents(data, size);
     const std::size_t whole = size / kRecordSize;
 
-    // The Languages window: all whole records, the last one wins.
-    core::TLanguageRecord chosen{};
-    std::size_t count = 0;
-    core::RecordFile languages;
-    languages.bind(file.path());
-    require(languages.exists(), "the language file exists");
-    languages.openForReading(kRecordSize);
-    while (!languages.eof()) {
-        languages.read(&chosen);
-        ++count;
-    }
-    languages.close();
-    require(count == whole, "every whole record is read, a partial one never", input);
-    const std::string last = whole == 0 ? std::string(kRecordSize, '\0')
-                                        : input.substr((whole - 1) * kRecordSize, kRecordSize);
-    require(bytesOf(&chosen, kRecordSize) == last, "the last record read is kept");
+    require(core::RecordFile::exists(file.path()), "the language file exists");
+
+    // The Languages window: all whole records, the last one wins; with none, the language it
+    // applied before is applied again.
+    core::TLanguageRecord chosen;
+    std::memset(&chosen, 0xA5, sizeof chosen);
+    const std::string before = bytesOf(&chosen, kRecordSize);
+    int applied = 0;
+    core::loadChosenLanguage(file.path(), chosen, [&](const core::TLanguageRecord& language) {
+        require(&language == &chosen, "the record read into is the one applied");
+        ++applied;
+    });
+    require(applied == 1, "the chosen language is applied once");
+    const std::string last =
+        whole == 0 ? before : input.substr((whole - 1) * kRecordSize, kRecordSize);
+    require(bytesOf(&chosen, kRecordSize) == last,
+            "the last whole record is applied, or the previous one when there is none");
     checkRecord(chosen, last);
 
     // The start-up load: one read with no end test first.
     core::TLanguageRecord first{};
-    core::RecordFile startup;
-    startup.bind(file.path());
-    startup.openForReading(kRecordSize);
+    bool startupApplied = false;
     int code = 0;
     try {
-        startup.read(&first);
+        require(
+            core::loadStartupLanguage(file.path(), first,
+                                      [&](const core::TLanguageRecord&) { startupApplied = true; }),
+            "the start-up load finds the file");
     } catch (const core::IoError& error) {
         code = error.code();
     }
-    startup.close();
     if (whole == 0) {
         require(code == core::IoCode::ReadBeyondEnd, "a short file fails the read with 100");
+        require(!startupApplied, "a failed read applies nothing");
         require(bytesOf(&first, kRecordSize) == std::string(kRecordSize, '\0'),
                 "a failed read leaves the record untouched");
     } else {
-        require(code == 0, "a whole record reads");
+        require(code == 0 && startupApplied, "a whole record reads and is applied");
         require(bytesOf(&first, kRecordSize) == input.substr(0, kRecordSize),
                 "the start-up load reads the first record");
         checkRecord(first, input.substr(0, kRecordSize));

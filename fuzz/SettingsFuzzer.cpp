@@ -1,5 +1,6 @@
-// The input is a settings file's bytes. It is loaded the way the main window loads it, record by
-// record, each record applied to the option values; the result is then saved and loaded again.
+// The input is a settings file's bytes. It is loaded by the very function the main window calls,
+// record by record, each record applied to the option values; the result is then saved and loaded
+// again.
 
 #include "FuzzSupport.h"
 
@@ -7,11 +8,14 @@
 #include "core/EmulatorCommand.h"
 #include "core/IntegerConversion.h"
 #include "core/RecordFile.h"
+#include "core/RecordReading.h"
 #include "core/SettingsRecord.h"
+#include "core/Switches.h"
 
 #include <array>
 #include <climits>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 using fuzzsupport::bytesOf;
@@ -27,7 +31,12 @@ constexpr std::size_t kControlOffset = 0;
 constexpr std::size_t kControlFieldSize = 7;
 constexpr std::size_t kLanguageOffset = 7;
 constexpr std::size_t kLanguageFieldSize = 101;
-constexpr std::size_t kSwitchOffset = 108; // Pengo, BountBob, NoSound, Limit, NoStick, Modex
+// The stored switches, at 108 onwards in this order; the other two have no field.
+constexpr core::Switch kStoredSwitches[] = {core::Switch::Pengo,   core::Switch::BountBob,
+                                            core::Switch::NoSound, core::Switch::Limit,
+                                            core::Switch::NoStick, core::Switch::Modex};
+constexpr core::Switch kUnstoredSwitches[] = {core::Switch::Recalibrate, core::Switch::Debug};
+constexpr std::size_t kSwitchOffset = 108;
 constexpr std::size_t kNumberOffset = 114; // Mouse, Frame, Top
 
 #ifdef _WIN32
@@ -64,15 +73,13 @@ Loaded load(const std::string& name)
 {
     Loaded loaded;
     loaded.values = startValues();
+    require(core::RecordFile::exists(name), "the settings file exists");
     core::RecordFile file;
-    file.bind(name);
-    require(file.exists(), "the settings file exists");
-    file.openForReading(kRecordSize);
-    while (!file.eof()) {
-        file.read(&loaded.record);
-        loaded.values = core::applyLoadedRecord(loaded.record, loaded.values);
+    core::loadSettingsRecords(file, name, loaded.record, [&](const core::TConfigRecord& record) {
+        require(&record == &loaded.record, "each record is applied from the record read into");
+        loaded.values = core::applyLoadedRecord(record, loaded.values);
         ++loaded.count;
-    }
+    });
     file.close();
     return loaded;
 }
@@ -103,12 +110,16 @@ void checkLoad(const Loaded& loaded, const std::string& file)
                                         : file.substr((whole - 1) * kRecordSize, kRecordSize);
     require(bytesOf(&loaded.record, kRecordSize) == last, "the last record read is kept", last);
 
-    for (std::size_t i = 0; i < core::kStoredSwitches.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(kStoredSwitches); ++i) {
         bool ticked = false;
         for (std::size_t r = 0; r < whole; ++r)
             ticked = ticked || file[r * kRecordSize + kSwitchOffset + i] == 1;
-        require(loaded.values.ticked[i] == ticked, "a box is ticked by a byte of 1 only", file);
+        require(loaded.values.ticked[std::size_t(kStoredSwitches[i])] == ticked,
+                "a box is ticked by a byte of 1 only", file);
     }
+    for (const core::Switch id : kUnstoredSwitches)
+        require(!loaded.values.ticked[std::size_t(id)], "a switch without a field is never loaded",
+                file);
     const std::array<const std::string*, 3> texts{&loaded.values.mouse, &loaded.values.frame,
                                                   &loaded.values.top};
     const std::array<const char*, 3> unloaded{"0", "1", "24"};
@@ -145,8 +156,8 @@ void checkSave(const core::TConfigRecord& before, bool anyLoaded, const core::Op
     require(now.compare(kLanguageOffset, kLanguageFieldSize, old, kLanguageOffset,
                         kLanguageFieldSize) == 0,
             "a save keeps LanguageFile byte for byte", now.substr(kLanguageOffset));
-    for (std::size_t i = 0; i < core::kStoredSwitches.size(); ++i)
-        require(now[kSwitchOffset + i] == (values.ticked[i] ? 1 : 0),
+    for (std::size_t i = 0; i < std::size(kStoredSwitches); ++i)
+        require(now[kSwitchOffset + i] == (values.ticked[std::size_t(kStoredSwitches[i])] ? 1 : 0),
                 "a switch is saved as 0 or 1 from its box", now);
 
     // The texts came from the load, so they convert back to the very bytes loaded; with no

@@ -19,6 +19,11 @@ void createApplicationWindows()
     formAddNewLanguage = new TformAddNewLanguage;
 }
 
+void showMainWindow()
+{
+    formPrincipal->show();
+}
+
 void destroyApplicationWindows()
 {
     delete formAddNewLanguage;

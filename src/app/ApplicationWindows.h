@@ -4,5 +4,8 @@
 // window's creation handler included) before the next; all start hidden.
 void createApplicationWindows();
 
+// Shows the main window, as start-up does once the windows exist.
+void showMainWindow();
+
 // Destroys them again, without running any close handler.
 void destroyApplicationWindows();

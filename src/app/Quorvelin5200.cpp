@@ -1,5 +1,4 @@
 #include "ApplicationWindows.h"
-#include "UPrincipal.h"
 #include "forms/FormFont.h"
 
 #include <QApplication>
@@ -9,7 +8,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     forms::installFontFallbacks();
     createApplicationWindows();
-    formPrincipal->show();
+    showMainWindow();
     const int result = application.exec();
     destroyApplicationWindows();
     return result;

@@ -3,7 +3,7 @@
 
 #include "UAddLanguage.h"
 #include "UPrincipal.h"
-#include "core/RecordFile.h"
+#include "core/RecordReading.h"
 #include "core/SettingsRecord.h"
 #include "forms/HandlerGuard.h"
 #include "forms/WindowFrames.h"
@@ -50,14 +50,10 @@ void TformLanguage::botaoCloseClick()
             close();
             return;
         }
-        core::RecordFile languageFile;
-        languageFile.bind(path);
-        languageFile.openForReading(sizeof(languageBuffer));
-        while (!languageFile.eof())
-            languageFile.read(&languageBuffer);
         core::TConfigRecord& settings = formPrincipal->settings();
-        formPrincipal->ApplyLanguage(languageBuffer, settings.Control);
-        languageFile.close();
+        core::loadChosenLanguage(path, languageBuffer, [&](const core::TLanguageRecord& language) {
+            formPrincipal->ApplyLanguage(language, settings.Control);
+        });
         // Remembered only once applied, and never as a cut path that names nothing.
         if (const auto stored = core::storableLanguagePath(path))
             settings.LanguageFile.assign(*stored);

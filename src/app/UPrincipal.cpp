@@ -6,6 +6,7 @@
 #include "USobre.h"
 #include "core/AtomicSave.h"
 #include "core/EmulatorCommand.h"
+#include "core/RecordReading.h"
 #include "core/SettingsRecord.h"
 #include "forms/AnsiText.h"
 #include "forms/HandlerGuard.h"
@@ -17,6 +18,29 @@
 #include <QLabel>
 
 TformPrincipal* formPrincipal = nullptr;
+
+namespace {
+
+struct SwitchBox
+{
+    core::Switch id;
+    QCheckBox* Ui::TformPrincipal::*box;
+};
+
+// The check box of each switch.
+constexpr SwitchBox kSwitchBoxes[] = {
+    {core::Switch::Pengo, &Ui::TformPrincipal::checkHabilitarPengo},
+    {core::Switch::Recalibrate, &Ui::TformPrincipal::checkRecalibrarJoystick},
+    {core::Switch::BountBob, &Ui::TformPrincipal::checkBountBob},
+    {core::Switch::NoSound, &Ui::TformPrincipal::checkDesabilitarSom},
+    {core::Switch::Limit, &Ui::TformPrincipal::checkLimitarVelocidade},
+    {core::Switch::NoStick, &Ui::TformPrincipal::checkDesabilitarJoystick},
+    {core::Switch::Modex, &Ui::TformPrincipal::checkModex},
+    {core::Switch::Debug, &Ui::TformPrincipal::checkDebug},
+};
+static_assert(core::listsEverySwitch(kSwitchBoxes));
+
+} // namespace
 
 TformPrincipal::TformPrincipal(QWidget* parent)
     : QWidget(parent, forms::kResizableWindowFlags), ui(std::make_unique<Ui::TformPrincipal>())
@@ -44,16 +68,10 @@ void TformPrincipal::FormClose()
 
 void TformPrincipal::loadSettings()
 {
-    settingsFile.bind(core::kSettingsFileName);
-    // Read access is all the load needs, so a read-only settings file still loads.
-    if (settingsFile.exists())
-        settingsFile.openForReading(sizeof(Config));
-    else
-        settingsFile.create(sizeof(Config));
-    while (!settingsFile.eof()) {
-        settingsFile.read(&Config);
-        writeOptionValues(core::applyLoadedRecord(Config, readOptionValues()));
-    }
+    core::loadSettingsRecords(
+        settingsFile, core::kSettingsFileName, Config, [this](const core::TConfigRecord& record) {
+            writeOptionValues(core::applyLoadedRecord(record, readOptionValues()));
+        });
 }
 
 void TformPrincipal::saveSettings()
@@ -68,22 +86,18 @@ void TformPrincipal::saveSettings()
 
 void TformPrincipal::closeEvent(QCloseEvent* event)
 {
-    if (forms::runHandler([this] { FormClose(); }))
+    if (forms::runCloseHandler([this] { FormClose(); }))
         event->accept();
     else
         event->ignore();
 }
 
-std::array<QCheckBox*, core::SwitchCount> TformPrincipal::switchBoxes() const
+core::SwitchStates TformPrincipal::readSwitches() const
 {
-    return {ui->checkHabilitarPengo,
-            ui->checkRecalibrarJoystick,
-            ui->checkBountBob,
-            ui->checkDesabilitarSom,
-            ui->checkLimitarVelocidade,
-            ui->checkDesabilitarJoystick,
-            ui->checkModex,
-            ui->checkDebug};
+    core::SwitchStates states{};
+    for (const SwitchBox& entry : kSwitchBoxes)
+        states[std::size_t(entry.id)] = (ui.get()->*entry.box)->isChecked();
+    return states;
 }
 
 core::LaunchRequest TformPrincipal::readLaunchRequest() const
@@ -91,9 +105,7 @@ core::LaunchRequest TformPrincipal::readLaunchRequest() const
     core::LaunchRequest request;
     request.romPath = ui->listaArquivos->selectedPath();
     request.controlIndex = ui->radioControle->itemIndex();
-    const auto boxes = switchBoxes();
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        request.switches[i] = boxes[i]->isChecked();
+    request.switches = readSwitches();
     // Typed text reaches the emulator in the locale's encoding, like a file name would.
     request.mouse = QFile::encodeName(ui->editMouse->text()).toStdString();
     request.frame = QFile::encodeName(ui->editFrame->text()).toStdString();
@@ -103,15 +115,9 @@ core::LaunchRequest TformPrincipal::readLaunchRequest() const
 
 void TformPrincipal::loadStartupLanguage()
 {
-    core::RecordFile languageFile;
-    languageFile.bind(Config.LanguageFile.text());
-    // A language file that has gone (or was never chosen) is not an error: no language applies.
-    if (!languageFile.exists())
-        return;
-    languageFile.openForReading(sizeof(languageRecord));
-    languageFile.read(&languageRecord);
-    ApplyLanguage(languageRecord, Config.Control);
-    languageFile.close();
+    core::loadStartupLanguage(
+        Config.LanguageFile.text(), languageRecord,
+        [this](const core::TLanguageRecord& language) { ApplyLanguage(language, Config.Control); });
 }
 
 void TformPrincipal::ApplyLanguage(const core::TLanguageRecord& language,
@@ -154,9 +160,7 @@ void TformPrincipal::resizeLabels()
 core::OptionValues TformPrincipal::readOptionValues() const
 {
     core::OptionValues values;
-    const auto boxes = switchBoxes();
-    for (std::size_t i = 0; i < core::kStoredSwitches.size(); ++i)
-        values.ticked[i] = boxes[core::kStoredSwitches[i]]->isChecked();
+    values.ticked = readSwitches();
     values.mouse = ui->editMouse->text().toStdString();
     values.frame = ui->editFrame->text().toStdString();
     values.top = ui->editTop->text().toStdString();
@@ -166,9 +170,8 @@ core::OptionValues TformPrincipal::readOptionValues() const
 
 void TformPrincipal::writeOptionValues(const core::OptionValues& values)
 {
-    const auto boxes = switchBoxes();
-    for (std::size_t i = 0; i < core::kStoredSwitches.size(); ++i)
-        boxes[core::kStoredSwitches[i]]->setChecked(values.ticked[i]);
+    for (const SwitchBox& entry : kSwitchBoxes)
+        (ui.get()->*entry.box)->setChecked(values.ticked[std::size_t(entry.id)]);
     ui->editMouse->setText(QString::fromStdString(values.mouse));
     ui->editFrame->setText(QString::fromStdString(values.frame));
     ui->editTop->setText(QString::fromStdString(values.top));

@@ -10,8 +10,6 @@
 #include <array>
 #include <memory>
 
-class QCheckBox;
-
 namespace Ui {
 class TformPrincipal;
 }
@@ -51,8 +49,7 @@ private:
     void saveSettings();
     void loadStartupLanguage();
     void resizeLabels();
-    // The eight switches in the emulator's command-line order.
-    std::array<QCheckBox*, core::SwitchCount> switchBoxes() const;
+    core::SwitchStates readSwitches() const;
     core::LaunchRequest readLaunchRequest() const;
     core::OptionValues readOptionValues() const;
     void writeOptionValues(const core::OptionValues& values);

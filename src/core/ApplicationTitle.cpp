@@ -1,5 +1,7 @@
 #include "core/ApplicationTitle.h"
 
+#include "core/PathNames.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -7,8 +9,7 @@ namespace core {
 
 std::string applicationTitle(const std::string& programPath)
 {
-    const std::size_t slash = programPath.find_last_of("/\\");
-    std::string title = programPath.substr(slash == std::string::npos ? 0 : slash + 1);
+    std::string title = splitPath(programPath).name;
     title = title.substr(0, title.find('.'));
     if (!title.empty())
         std::transform(title.begin() + 1, title.end(), title.begin() + 1,

@@ -2,6 +2,7 @@
 
 #include "core/FileDescriptor.h"
 #include "core/IoError.h"
+#include "core/PathNames.h"
 #include "core/RecordFile.h"
 
 #include <cerrno>
@@ -19,11 +20,11 @@ namespace {
 
 constexpr int kMaxLinks = 40; // as the system's own limit on following links
 
-// The directory part of a path with its separator ("dir/", "/"), or "" for a bare name.
-std::string directoryPrefix(const std::string& path)
+// name inside the directory of path: beside the file that path names.
+std::string besidePath(const std::string& path, const std::string& name)
 {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string directory = splitPath(path).directory;
+    return directory.empty() ? name : joinPath(directory, name);
 }
 
 // The file a name finally leads to, following symbolic links even when the last one dangles, so
@@ -43,24 +44,20 @@ std::string resolveLinks(const std::string& name)
         if (length < 0)
             throw IoError(ioCodeFromErrno(errno, path));
         target.resize(std::size_t(length));
-        path = target.front() == '/' ? target : directoryPrefix(path) + target;
+        // A relative target is relative to the directory that holds the link.
+        path =
+            !target.empty() && isPathSeparator(target.front()) ? target : besidePath(path, target);
     }
 #else
     return path;
 #endif
 }
 
-std::string baseName(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // A hidden name that no listing of "*.cfg", "*.lng" or "*.bin" picks up.
 std::string temporaryName(const std::string& target, std::mt19937& random)
 {
-    return directoryPrefix(target) + "." + baseName(target).substr(0, 100) + "." +
-           std::to_string(random() % 1000000000u) + ".tmp";
+    return besidePath(target, "." + splitPath(target).name.substr(0, 100) + "." +
+                                  std::to_string(random() % 1000000000u) + ".tmp");
 }
 
 void syncDirectory(const std::string& dir)
@@ -116,6 +113,31 @@ private:
     std::string path_;
 };
 
+// The fallback for a directory that takes no new file (someone else's, or one without write
+// permission) while the file itself is writable: without it no save could ever succeed there.
+// The file is written over, then cut to the new size and flushed; unlike the rename, a crash
+// in between can leave it part old, part new.
+void rewriteInPlace(const std::string& target, const void* data, std::size_t size)
+{
+    FileDescriptor fd = openFile(target, O_WRONLY | O_NONBLOCK | O_NOCTTY);
+    if (!fd.valid())
+        throw IoError(ioCodeFromErrno(errno, target));
+    struct stat info = {};
+    if (::fstat(fd.get(), &info) != 0)
+        throw IoError(ioCodeFromErrno(errno, target));
+    if (!S_ISREG(info.st_mode) || hasNoWriteBits(info))
+        throw IoError(IoCode::AccessDenied);
+    clearNonBlocking(fd.get());
+    if (const int code = writeAll(fd.get(), data, size, target))
+        throw IoError(code);
+    if (::ftruncate(fd.get(), off_t(size)) != 0)
+        throw IoError(ioCodeFromErrno(errno, target));
+    if (const int err = syncFile(fd.get()))
+        throw IoError(ioCodeFromErrno(err, target));
+    if (const int err = fd.close())
+        throw IoError(ioCodeFromErrno(err, target));
+}
+
 } // namespace
 
 void replaceFileContents(const std::string& name, const void* data, std::size_t size)
@@ -139,6 +161,8 @@ void replaceFileContents(const std::string& name, const void* data, std::size_t 
         temporary = temporaryName(target, random);
         fd = openFile(temporary, O_WRONLY | O_CREAT | O_EXCL,
                       replacing ? int(old.st_mode & 0777) : 0666);
+        if (!fd.valid() && replacing && (errno == EACCES || errno == EPERM))
+            return rewriteInPlace(target, data, size);
         if (!fd.valid() && errno != EEXIST)
             throw IoError(ioCodeFromErrno(errno, target));
     }
@@ -163,8 +187,7 @@ void replaceFileContents(const std::string& name, const void* data, std::size_t 
     if (const int err = renameOver(temporary, target))
         throw IoError(ioCodeFromErrno(err, target));
     cleanup.keep();
-    const std::string directory = directoryPrefix(target);
-    syncDirectory(directory.empty() ? std::string(".") : directory);
+    syncDirectory(parentDirectory(target));
 }
 
 } // namespace core

@@ -13,8 +13,10 @@ namespace core {
 //   a regular file;
 // - 3 for a name longer than 259 characters, an empty one or a missing directory;
 // - the mapped system error otherwise (112 for a full disk, 101 when only part was stored).
-// A symbolic link is kept: the file it leads to gets the new contents. An existing file keeps
-// its permission bits (and owner, where the system allows).
+// A symbolic link is kept: the file at the end of its chain gets the new contents. An existing
+// file keeps its permission bits (and owner, where the system allows). Where the directory takes
+// no new file but the existing file is writable, the file is rewritten in place instead (written,
+// cut to size, flushed), since no rename is possible there.
 void replaceFileContents(const std::string& name, const void* data, std::size_t size);
 
 } // namespace core

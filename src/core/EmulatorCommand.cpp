@@ -3,9 +3,6 @@
 namespace core {
 namespace {
 
-constexpr std::array<const char*, SwitchCount> kSwitchOptions{
-    "-pengo", "-cal", "-bb", "-nosound", "-limit", "-nostick", "-modex", "-debug"};
-
 void addValueOption(std::vector<std::string>& options, const char* word, const std::string& text)
 {
     // An empty edit leaves its option out; anything else, blanks included, goes as typed.
@@ -29,9 +26,9 @@ EmulatorCommand buildEmulatorCommand(const LaunchRequest& request)
     if (request.controlIndex >= 0 && request.controlIndex < int(kControlKeywords.size()))
         command.options.push_back(std::string("-control=") +
                                   kControlKeywords[std::size_t(request.controlIndex)]);
-    for (std::size_t i = 0; i < kSwitchOptions.size(); ++i)
-        if (request.switches[i])
-            command.options.push_back(kSwitchOptions[i]);
+    for (const SwitchInfo& info : kSwitches)
+        if (request.switches[std::size_t(info.id)])
+            command.options.push_back(info.option);
     addValueOption(command.options, "mouse", request.mouse);
     addValueOption(command.options, "frame", request.frame);
     addValueOption(command.options, "top", request.top);

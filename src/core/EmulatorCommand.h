@@ -1,31 +1,19 @@
 #pragma once
 
+#include "core/Switches.h"
+
 #include <array>
 #include <string>
 #include <vector>
 
 namespace core {
 
-// The switches in the order the emulator expects them on its command line.
-enum Switch
-{
-    Pengo,
-    Recalibrate,
-    BountBob,
-    NoSound,
-    Limit,
-    NoStick,
-    Modex,
-    Debug,
-    SwitchCount
-};
-
 // The launch options as the main window holds them at the moment of a Play.
 struct LaunchRequest
 {
     std::string romPath;   // bytes as the file system gives them; empty when no ROM is selected
     int controlIndex = -1; // 0 key, 1 sticka, 2 stickd, 3 mouse; anything else adds nothing
-    std::array<bool, SwitchCount> switches{};
+    SwitchStates switches{};
     std::string mouse;
     std::string frame;
     std::string top;

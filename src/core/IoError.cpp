@@ -1,35 +1,13 @@
 #include "core/IoError.h"
 
+#include "core/PathNames.h"
+
 #include <cerrno>
 
 #include <sys/stat.h>
 
 namespace core {
 namespace {
-
-bool isSeparator(char c)
-{
-#ifdef _WIN32
-    return c == '/' || c == '\\';
-#else
-    return c == '/';
-#endif
-}
-
-std::string parentDirectory(const std::string& path)
-{
-    std::size_t end = path.size();
-    while (end > 1 && isSeparator(path[end - 1])) // "dir/" names dir, not an entry inside it
-        --end;
-    std::size_t slash = end;
-    while (slash > 0 && !isSeparator(path[slash - 1]))
-        --slash;
-    if (slash == 0)
-        return ".";
-    while (slash > 1 && isSeparator(path[slash - 2]))
-        --slash;
-    return slash == 1 ? path.substr(0, 1) : path.substr(0, slash - 1);
-}
 
 bool isDirectory(const std::string& path)
 {

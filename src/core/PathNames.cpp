@@ -4,10 +4,49 @@
 #include <system_error>
 
 namespace core {
+namespace {
+
+// How many characters at the start of the path name a root: "/" (and "C:\" or "C:" on Windows),
+// which a split never takes apart.
+std::size_t rootLength(const std::string& path)
+{
+#ifdef _WIN32
+    const auto letter = static_cast<unsigned char>(path.empty() ? 0 : path[0]);
+    if (path.size() >= 2 && path[1] == ':' && ((letter | 0x20) >= 'a' && (letter | 0x20) <= 'z'))
+        return path.size() >= 3 && isPathSeparator(path[2]) ? 3 : 2;
+#endif
+    return !path.empty() && isPathSeparator(path[0]) ? 1 : 0;
+}
+
+} // namespace
+
+PathParts splitPath(const std::string& path)
+{
+    const std::size_t root = rootLength(path);
+    std::size_t slash = path.size();
+    while (slash > root && !isPathSeparator(path[slash - 1]))
+        --slash;
+    PathParts parts{std::string(), path.substr(slash)};
+    std::size_t end = slash;
+    while (end > root && isPathSeparator(path[end - 1]))
+        --end;
+    parts.directory = path.substr(0, end);
+    return parts;
+}
+
+std::string parentDirectory(const std::string& path)
+{
+    const std::size_t root = rootLength(path);
+    std::size_t end = path.size();
+    while (end > root && isPathSeparator(path[end - 1]))
+        --end;
+    const std::string directory = splitPath(path.substr(0, end)).directory;
+    return directory.empty() ? std::string(".") : directory;
+}
 
 std::string joinPath(const std::string& directory, const std::string& name)
 {
-    if (!directory.empty() && (directory.back() == kPathSeparator || directory.back() == '/'))
+    if (!directory.empty() && isPathSeparator(directory.back()))
         return directory + name;
     return directory + kPathSeparator + name;
 }

@@ -1,10 +1,12 @@
 #include "core/RecordFile.h"
 
+#include "core/FileDescriptor.h"
 #include "core/IoError.h"
 
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -22,9 +24,19 @@ constexpr int kOpenFlags = O_NONBLOCK | O_NOCTTY;
 
 } // namespace
 
+RecordFile::~RecordFile()
+{
+    closeHandle();
+}
+
+int RecordFile::closeHandle()
+{
+    return FileDescriptor(std::exchange(fd_, -1)).close();
+}
+
 void RecordFile::bind(const std::string& name)
 {
-    file_.close();
+    closeHandle();
     state_ = State::Closed;
     name_ = name;
 }
@@ -62,7 +74,7 @@ bool RecordFile::startOpening(std::size_t recordSize)
 {
     if (recordSize == 0)
         throw std::invalid_argument("record size 0");
-    file_.close();
+    closeHandle();
     state_ = State::Closed;
     checkName();
     recordSize_ = recordSize;
@@ -73,10 +85,10 @@ bool RecordFile::startOpening(std::size_t recordSize)
     return true;
 }
 
-void RecordFile::finishOpening(FileDescriptor fd)
+void RecordFile::finishOpening(int fd)
 {
-    clearNonBlocking(fd.get());
-    file_ = std::move(fd);
+    clearNonBlocking(fd);
+    fd_ = fd;
     state_ = State::Open;
 }
 
@@ -103,7 +115,7 @@ void RecordFile::create(std::size_t recordSize)
     }
     if (!fd.valid())
         fail(errno);
-    finishOpening(std::move(fd));
+    finishOpening(fd.release());
 }
 
 void RecordFile::createExclusive(std::size_t recordSize)
@@ -126,7 +138,7 @@ void RecordFile::open(std::size_t recordSize, int flags)
     // A file this call has just made is writable whatever the umask left of its bits.
     if ((flags & O_ACCMODE) != O_RDONLY && (flags & O_CREAT) == 0 && hasNoWriteBits(info))
         throw IoError(IoCode::AccessDenied);
-    finishOpening(std::move(fd));
+    finishOpening(fd.release());
 }
 
 int RecordFile::handle() const
@@ -135,7 +147,7 @@ int RecordFile::handle() const
         throw IoError(IoCode::FileNotOpen);
     if (state_ == State::OpenWithoutHandle)
         throw IoError(IoCode::InvalidHandle);
-    return file_.get();
+    return fd_;
 }
 
 bool RecordFile::eof() const
@@ -174,7 +186,7 @@ void RecordFile::close()
     if (state_ == State::Closed)
         throw IoError(IoCode::FileNotOpen);
     state_ = State::Closed;
-    if (const int err = file_.close())
+    if (const int err = closeHandle())
         fail(err);
 }
 

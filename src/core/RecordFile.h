@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/FileDescriptor.h"
-
 #include <cstddef>
 #include <string>
 
@@ -19,7 +17,7 @@ class RecordFile
 {
 public:
     RecordFile() = default;
-    ~RecordFile() = default; // closes an open file without reporting
+    ~RecordFile(); // closes an open file without reporting
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
@@ -68,13 +66,16 @@ private:
 
     void open(std::size_t recordSize, int flags);
     bool startOpening(std::size_t recordSize); // false: an empty name, nothing to open
-    void finishOpening(FileDescriptor fd);
+    void finishOpening(int fd);                // takes the descriptor over
     void checkName() const;
     int handle() const; // the descriptor, or throws 6 when there is none
     [[noreturn]] void fail(int err) const;
 
+    // Closes the descriptor, if any, and returns the system's error number, 0 on success.
+    int closeHandle();
+
     std::string name_;
-    FileDescriptor file_;
+    int fd_ = -1; // a plain descriptor, so that this header needs no system header
     State state_ = State::Closed;
     std::size_t recordSize_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "core/ConfigRecord.h"
 #include "core/EmulatorCommand.h"
+#include "core/Switches.h"
 
 #include <array>
 #include <cstddef>
@@ -13,19 +14,10 @@ namespace core {
 
 inline constexpr const char* kSettingsFileName = "Quorvelin5200.cfg";
 
-// The switches that the settings record stores, in its field order. Recalibrate and Debug have no
-// field: they start unticked in every run.
-inline constexpr std::array<Switch, 6> kStoredSwitches{Pengo, BountBob, NoSound,
-                                                       Limit, NoStick,  Modex};
-
-// The byte of stored switch i (an index into kStoredSwitches).
-std::uint8_t& storedSwitchByte(TConfigRecord& record, std::size_t i);
-std::uint8_t storedSwitchByte(const TConfigRecord& record, std::size_t i);
-
 // The main window's options as far as the settings file holds them.
 struct OptionValues
 {
-    std::array<bool, kStoredSwitches.size()> ticked{}; // in kStoredSwitches order
+    SwitchStates ticked{}; // only the switches with a settings field are loaded and saved
     std::string mouse;
     std::string frame;
     std::string top;

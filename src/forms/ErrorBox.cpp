@@ -10,9 +10,9 @@
 namespace forms {
 namespace {
 
-void runBox(QMessageBox::Icon icon, const QString& text)
+// OK is the default and what Escape presses; the box blocks every window, centred on the screen.
+void runBox(QMessageBox& box)
 {
-    QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
@@ -20,6 +20,12 @@ void runBox(QMessageBox::Icon icon, const QString& text)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         box.move(screen->availableGeometry().center() - box.rect().center());
     box.exec();
+}
+
+void runBox(QMessageBox::Icon icon, const QString& text)
+{
+    QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok);
+    runBox(box);
 }
 
 } // namespace
@@ -34,6 +40,16 @@ QString errorBoxText(const QString& message)
 void showErrorBox(const QString& message)
 {
     runBox(QMessageBox::Critical, errorBoxText(message));
+}
+
+bool askCloseWithoutSaving(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), errorBoxText(message),
+                    QMessageBox::Ok);
+    const QPushButton* closeButton =
+        box.addButton(QStringLiteral("Close without saving"), QMessageBox::DestructiveRole);
+    runBox(box);
+    return box.clickedButton() == closeButton;
 }
 
 void showMessage(const QString& message)

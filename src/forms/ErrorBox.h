@@ -12,6 +12,10 @@ QString errorBoxText(const QString& message);
 // is blocked until it is dismissed.
 void showErrorBox(const QString& message);
 
+// The error box of a close whose save failed: besides OK, which keeps the window open (the
+// default, and what Escape does), it offers "Close without saving". True when that was chosen.
+bool askCloseWithoutSaving(const QString& message);
+
 // A plain message box: application title, no icon, the text unchanged, one OK that Enter and
 // Escape both press, centred on the screen.
 void showMessage(const QString& message);

@@ -11,4 +11,9 @@ void reportHandlerFailure(const char* message)
     showErrorBox(QString::fromUtf8(message));
 }
 
+bool reportCloseFailure(const char* message)
+{
+    return askCloseWithoutSaving(QString::fromUtf8(message));
+}
+
 } // namespace forms

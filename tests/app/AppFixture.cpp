@@ -22,7 +22,7 @@ void AppFixture::start()
 {
     createApplicationWindows();
     running_ = true;
-    formPrincipal->show();
+    showMainWindow();
     formPrincipal->activateWindow();
     if (!QTest::qWaitForWindowActive(formPrincipal))
         qWarning("the main window did not become active");

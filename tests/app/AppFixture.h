@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Switches.h"
 #include "support/TempDir.h"
 
 #include <QString>
@@ -10,12 +11,27 @@
 
 namespace testsupport {
 
+struct SwitchBoxName
+{
+    core::Switch id;
+    const char* name;
+};
+
+// The main window's check box of each switch, named as its layout names it.
+inline constexpr SwitchBoxName kSwitchBoxes[] = {
+    {core::Switch::Pengo, "checkHabilitarPengo"},
+    {core::Switch::Recalibrate, "checkRecalibrarJoystick"},
+    {core::Switch::BountBob, "checkBountBob"},
+    {core::Switch::NoSound, "checkDesabilitarSom"},
+    {core::Switch::Limit, "checkLimitarVelocidade"},
+    {core::Switch::NoStick, "checkDesabilitarJoystick"},
+    {core::Switch::Modex, "checkModex"},
+    {core::Switch::Debug, "checkDebug"},
+};
+static_assert(core::listsEverySwitch(kSwitchBoxes));
+
 // A fresh current directory for each test, and the program's windows created and shown in it
 // the way start-up does. Windows left at the end of a test are destroyed without closing.
-// The main window's eight switches, in the emulator's command-line order.
-inline const char* const kSwitchBoxes[] = {
-    "checkHabilitarPengo",    "checkRecalibrarJoystick",  "checkBountBob", "checkDesabilitarSom",
-    "checkLimitarVelocidade", "checkDesabilitarJoystick", "checkModex",    "checkDebug"};
 
 class AppFixture
 {

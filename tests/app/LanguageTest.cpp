@@ -100,8 +100,8 @@ void LanguageTest::startUpAppliesTheSavedLanguage()
     // Only texts change: the loaded options stay as the settings left them.
     const bool ticked[] = {true, false, false, false, false, false, true, false};
     for (std::size_t i = 0; i < std::size(testsupport::kSwitchBoxes); ++i)
-        QVERIFY2(control<QCheckBox>(testsupport::kSwitchBoxes[i])->isChecked() == ticked[i],
-                 testsupport::kSwitchBoxes[i]);
+        QVERIFY2(control<QCheckBox>(testsupport::kSwitchBoxes[i].name)->isChecked() == ticked[i],
+                 testsupport::kSwitchBoxes[i].name);
     QCOMPARE(control<QLineEdit>("editMouse")->text(), QString("7"));
     QCOMPARE(control<QLineEdit>("editFrame")->text(), QString("200"));
     QCOMPARE(control<QLineEdit>("editTop")->text(), QString("255"));

@@ -8,6 +8,7 @@
 #include "support/ModalWatcher.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -70,8 +71,10 @@ private slots:
     void unreadableSettingsFileIsReportedAndNeverOverwritten();
     void unreadableStartUpLanguageIsReportedAndTheSettingsSurvive();
     void unreadableLanguageChosenInTheWindowIsReported();
-    void readOnlyDirectoryRefusesTheSaveAndKeepsTheOptions_data();
-    void readOnlyDirectoryRefusesTheSaveAndKeepsTheOptions();
+    void readOnlyDirectoryWithoutTheFileRefusesTheSaveAndKeepsTheOptions();
+    void readOnlyDirectoryWithAWritableFileSavesInPlace();
+    void unsavableSettingsLetTheUserCloseWithoutSaving_data();
+    void unsavableSettingsLetTheUserCloseWithoutSaving();
     void creatorInAReadOnlyDirectoryWritesNothing();
 
 private:
@@ -156,40 +159,22 @@ void PermissionFaultTest::unreadableLanguageChosenInTheWindowIsReported()
                                                                    "en.lng"));
 }
 
-void PermissionFaultTest::readOnlyDirectoryRefusesTheSaveAndKeepsTheOptions_data()
+void PermissionFaultTest::readOnlyDirectoryWithoutTheFileRefusesTheSaveAndKeepsTheOptions()
 {
-    QTest::addColumn<bool>("settingsExist");
-    QTest::addColumn<QStringList>("atStart");
-    QTest::addColumn<QStringList>("loaded");
-    // The file cannot be created: the load stops there, with the stored texts.
-    QTest::newRow("no settings file")
-        << false << QStringList{"File access denied."} << QStringList{"0", "1", "24"};
-    // Reading needs no write access; only the save is refused.
-    QTest::newRow("existing settings file") << true << QStringList() << QStringList{"3", "2", "30"};
-}
-
-void PermissionFaultTest::readOnlyDirectoryRefusesTheSaveAndKeepsTheOptions()
-{
-    QFETCH(bool, settingsExist);
-    QFETCH(QStringList, atStart);
-    QFETCH(QStringList, loaded);
-    const std::string original = savedOptions("").bytes();
-    if (settingsExist)
-        app_->dir().write(kSettings, original);
     const std::set<std::string> before = entries(app_->dir().path());
     ::chmod(app_->dir().path().c_str(), 0555);
     {
+        // The file cannot be created: the load stops there, with the stored texts.
         ModalWatcher watcher;
         app_->start();
-        QCOMPARE(watcher.texts, atStart);
+        QCOMPARE(watcher.texts, QStringList{"File access denied."});
     }
-    QCOMPARE(AppFixture::numberTexts(), loaded);
+    QCOMPARE(AppFixture::numberTexts(), QStringList({"0", "1", "24"}));
     AppFixture::control<QLineEdit>(formPrincipal, "editTop")->setText("77");
 
+    // The box's default keeps the window open.
     QCOMPARE(app_->closeReporting(), QStringList{"File access denied."});
     QCOMPARE(entries(app_->dir().path()), before);
-    if (settingsExist)
-        QCOMPARE(app_->settingsBytes(), original);
 
     // The options are still there to be saved once the directory can be written again.
     ::chmod(app_->dir().path().c_str(), 0755);
@@ -197,6 +182,80 @@ void PermissionFaultTest::readOnlyDirectoryRefusesTheSaveAndKeepsTheOptions()
     const std::string saved = app_->settingsBytes();
     QCOMPARE(saved.size(), std::size_t(117));
     QCOMPARE(int(std::uint8_t(saved[116])), 77);
+}
+
+void PermissionFaultTest::readOnlyDirectoryWithAWritableFileSavesInPlace()
+{
+    app_->dir().write(kSettings, savedOptions("").bytes() + "stale tail");
+    const std::set<std::string> before = entries(app_->dir().path());
+    ::chmod(app_->dir().path().c_str(), 0555);
+    {
+        // Reading needs no write access.
+        ModalWatcher watcher;
+        app_->start();
+        QCOMPARE(watcher.texts, QStringList());
+    }
+    QCOMPARE(AppFixture::numberTexts(), QStringList({"3", "2", "30"}));
+    AppFixture::control<QLineEdit>(formPrincipal, "editTop")->setText("77");
+
+    QCOMPARE(app_->closeReporting(), QStringList{"<closed>"});
+    ::chmod(app_->dir().path().c_str(), 0755);
+    QCOMPARE(entries(app_->dir().path()), before);
+    std::string expected = savedOptions("").bytes();
+    expected[116] = 77;
+    QCOMPARE(app_->settingsBytes(), expected);
+}
+
+void PermissionFaultTest::unsavableSettingsLetTheUserCloseWithoutSaving_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("read-only file") << "file";
+    QTest::newRow("read-only file in a read-only directory") << "both";
+}
+
+void PermissionFaultTest::unsavableSettingsLetTheUserCloseWithoutSaving()
+{
+    QFETCH(QString, how);
+    const std::string original = savedOptions("").bytes();
+    const std::string settings = app_->dir().write(kSettings, original);
+    ::chmod(settings.c_str(), 0444);
+    if (how == "both")
+        ::chmod(app_->dir().path().c_str(), 0555);
+    const std::set<std::string> before = entries(app_->dir().path());
+    app_->start();
+    AppFixture::control<QLineEdit>(formPrincipal, "editTop")->setText("77");
+
+    // Escape, like the default, keeps the window open: the user may still fix the cause.
+    {
+        ModalWatcher watcher([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        QVERIFY(!app_->close());
+        QCOMPARE(watcher.texts, QStringList{"File access denied."});
+    }
+    QVERIFY(formPrincipal->isVisible());
+
+    QStringList buttons;
+    ModalWatcher watcher([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QAbstractButton* closeWithoutSaving = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            buttons << button->text();
+            if (box->buttonRole(button) == QMessageBox::DestructiveRole)
+                closeWithoutSaving = button;
+        }
+        if (closeWithoutSaving)
+            closeWithoutSaving->click();
+        else
+            box->close();
+    });
+    QVERIFY(app_->close());
+    QCOMPARE(watcher.texts, QStringList{"File access denied."});
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({"Close without saving", "OK"}));
+    QVERIFY(!formPrincipal->isVisible());
+
+    ::chmod(app_->dir().path().c_str(), 0755);
+    QCOMPARE(entries(app_->dir().path()), before);
+    QCOMPARE(app_->settingsBytes(), original);
 }
 
 void PermissionFaultTest::creatorInAReadOnlyDirectoryWritesNothing()

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 
 #include <filesystem>
@@ -152,9 +153,15 @@ void SettingsTest::aBadNumberKeepsTheWindowOpenAndTheFileUnchanged()
     app_->start();
     this->edit(edit.toLatin1().constData())->setText(typed);
     {
-        ModalWatcher watcher;
+        // Only OK: a bad number is for the user to correct, not a reason to close unsaved.
+        int buttons = 0;
+        ModalWatcher watcher([&](QWidget* box) {
+            buttons = int(qobject_cast<QMessageBox*>(box)->buttons().size());
+            testsupport::dismiss(box);
+        });
         QVERIFY(!app_->close());
         QCOMPARE(watcher.texts, QStringList{message});
+        QCOMPARE(buttons, 1);
     }
     QVERIFY(formPrincipal->isVisible());
     QCOMPARE(app_->settingsBytes(), handWrittenRecord());

@@ -12,7 +12,13 @@ TEST(ApplicationTitle, NameWithoutDirectoryCutAtFirstDotRestLowerCased)
         const char* title;
     } const cases[] = {
         {"/usr/local/bin/Quorvelin5200", "Quorvelin5200"},
+#ifdef _WIN32
         {"C:\\Games\\QUORVELIN5200.EXE", "Quorvelin5200"},
+#else
+        // A backslash is part of a name here: the directory ends at the last '/'.
+        {"/opt/QUORVELIN5200.EXE", "Quorvelin5200"},
+        {"/opt/Games\\QUORVELIN5200.EXE", "Games\\quorvelin5200"},
+#endif
         {"./my.launcher.exe", "my"},
         {"quorvelin", "quorvelin"},
         {"/dir.with.dots/Prog", "Prog"},

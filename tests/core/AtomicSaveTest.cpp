@@ -10,6 +10,8 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -99,6 +101,58 @@ TEST(AtomicSave, ASymbolicLinkStaysALinkAndItsTargetGetsTheBytes)
     EXPECT_TRUE(std::filesystem::is_symlink("dangling.cfg"));
     EXPECT_EQ(readFile("real/later.cfg"), kNew);
     EXPECT_EQ(entries("real"), (std::set<std::string>{"later.cfg", "settings.cfg"}));
+}
+
+TEST(AtomicSave, FollowsAChainOfLinksWhateverTheirNamesHold)
+{
+    // Each link's target is relative to the directory that holds the link, however the link's
+    // own name looks: a backslash, a colon or dots are ordinary characters of a name.
+    struct Case
+    {
+        const char* label;
+        std::vector<std::pair<std::string, std::string>> links; // link, target
+        std::string file;                                       // where the chain ends
+    };
+    const Case cases[] = {
+        {"backslash in the middle link",
+         {{"Quorvelin5200.cfg", "dir/a\\b.cfg"}, {"dir/a\\b.cfg", "real.cfg"}},
+         "dir/real.cfg"},
+        {"backslash ending a link's name",
+         {{"Quorvelin5200.cfg", "dir/x\\"}, {"dir/x\\", "real.cfg"}},
+         "dir/real.cfg"},
+        {"colon and dots",
+         {{"Quorvelin5200.cfg", "dir/C:..cfg"}, {"dir/C:..cfg", "../other/real.cfg"}},
+         "other/real.cfg"},
+        {"three links through two directories",
+         {{"Quorvelin5200.cfg", "dir/one\\"},
+          {"dir/one\\", "sub\\/two"},
+          {"dir/sub\\/two", "../real.cfg"}},
+         "dir/real.cfg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        CurrentDirectory cd(dir.path());
+        for (const char* sub : {"dir", "dir/sub\\", "other"})
+            std::filesystem::create_directory(sub);
+        dir.write(c.file, kOld);
+        for (const auto& [link, target] : c.links)
+            std::filesystem::create_symlink(target, link);
+        const std::vector<std::string> directories{".", "dir", "dir/sub\\", "other"};
+        std::vector<std::set<std::string>> before;
+        for (const std::string& directory : directories)
+            before.push_back(entries(directory));
+
+        save("Quorvelin5200.cfg", kNew);
+
+        EXPECT_EQ(readFile(c.file), kNew);
+        for (const auto& [link, target] : c.links) {
+            EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;
+            EXPECT_EQ(std::filesystem::read_symlink(link).string(), target) << link;
+        }
+        for (std::size_t i = 0; i < directories.size(); ++i)
+            EXPECT_EQ(entries(directories[i]), before[i]) << directories[i];
+    }
 }
 
 TEST(AtomicSave, RefusedSavesTouchNothing)

@@ -1,6 +1,5 @@
 #include "core/DirectoryListing.h"
 
-#include "core/PathNames.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -90,13 +89,6 @@ TEST(DirectoryListing, UnreadableOrMissingDirectoryListsNothing)
     TempDir dir;
     dir.write("x.bin", "x");
     EXPECT_TRUE(core::listDirectory(dir.file("x.bin"), "*.bin").empty());
-}
-
-TEST(PathNames, JoinAddsOneSeparator)
-{
-    EXPECT_EQ(core::joinPath("/roms", "a.bin"), "/roms/a.bin");
-    EXPECT_EQ(core::joinPath("/", "a.bin"), "/a.bin");
-    EXPECT_EQ(core::joinPath("/roms/", "a.bin"), "/roms/a.bin");
 }
 
 } // namespace

@@ -24,8 +24,8 @@ LaunchRequest allTicked()
 LaunchRequest workedExample()
 {
     LaunchRequest request{"C:\\ROMS\\game.bin", 0, {}, "0", "1", ""};
-    request.switches[core::Pengo] = true;
-    request.switches[core::Limit] = true;
+    request.switches[std::size_t(core::Switch::Pengo)] = true;
+    request.switches[std::size_t(core::Switch::Limit)] = true;
     return request;
 }
 

@@ -6,13 +6,20 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
 using core::applyLoadedRecord;
 using core::OptionValues;
 using core::recordForSave;
+using core::Switch;
 using core::TConfigRecord;
+
+// Where each stored switch lives in the record, written out rather than taken from the code.
+const std::pair<Switch, std::size_t> kStoredAt[] = {{Switch::Pengo, 108},   {Switch::BountBob, 109},
+                                                    {Switch::NoSound, 110}, {Switch::Limit, 111},
+                                                    {Switch::NoStick, 112}, {Switch::Modex, 113}};
 
 std::string bytesOf(const TConfigRecord& record)
 {
@@ -48,10 +55,11 @@ TEST(SettingsLoad, OnlyAByteOfOneTicksAndNothingIsUnticked)
     const Case cases[] = {{1, false, true},  {1, true, true}, {0, false, false},  {0, true, true},
                           {2, false, false}, {2, true, true}, {255, false, false}};
     for (const Case& c : cases) {
-        for (std::size_t i = 0; i < core::kStoredSwitches.size(); ++i) {
+        for (const auto& [id, offset] : kStoredAt) {
+            const std::size_t i = std::size_t(id);
             SCOPED_TRACE("switch " + std::to_string(i) + ", byte " + std::to_string(c.byte));
             TConfigRecord record{};
-            core::storedSwitchByte(record, i) = c.byte;
+            reinterpret_cast<std::uint8_t*>(&record)[offset] = c.byte;
             OptionValues current;
             current.ticked[i] = c.before;
 
@@ -80,15 +88,22 @@ TEST(SettingsLoad, NumbersBecomePlainDecimalAndTheChoiceIsLeftAlone)
     EXPECT_EQ(values.controlIndex, 2);
 }
 
-TEST(SettingsLoad, SwitchesMapToTheirOwnFields)
+TEST(SettingsLoad, SwitchesWithoutAFieldAreNeitherLoadedNorSaved)
 {
     TConfigRecord record{};
-    record.BountBob = 1;
-    record.Modex = 1;
+    std::memset(&record, 1, sizeof record);
+    OptionValues current = validOptions();
+    current.ticked[std::size_t(Switch::Recalibrate)] = true;
 
-    const OptionValues values = applyLoadedRecord(record, OptionValues{});
+    const OptionValues values = applyLoadedRecord(record, current);
+    EXPECT_TRUE(values.ticked[std::size_t(Switch::Recalibrate)]);
+    EXPECT_FALSE(values.ticked[std::size_t(Switch::Debug)]);
 
-    EXPECT_EQ(values.ticked, (std::array<bool, 6>{false, true, false, false, false, true}));
+    OptionValues onlyUnstored = validOptions();
+    onlyUnstored.ticked[std::size_t(Switch::Recalibrate)] = true;
+    onlyUnstored.ticked[std::size_t(Switch::Debug)] = true;
+    EXPECT_EQ(bytesOf(recordForSave(TConfigRecord{}, onlyUnstored)).substr(108, 6),
+              std::string(6, '\0'));
 }
 
 TEST(SettingsSave, ControlKeywordFromTheChoice)
@@ -115,17 +130,20 @@ TEST(SettingsSave, ControlKeywordFromTheChoice)
     }
 }
 
-TEST(SettingsSave, SwitchesAreWrittenAsZeroOrOne)
+TEST(SettingsSave, SwitchesAreWrittenAsZeroOrOneInTheirOwnFields)
 {
-    TConfigRecord current{};
-    for (std::size_t i = 0; i < core::kStoredSwitches.size(); ++i)
-        core::storedSwitchByte(current, i) = 2;
-    OptionValues values = validOptions();
-    values.ticked = {true, false, true, true, false, false};
+    for (const auto& [id, offset] : kStoredAt) {
+        SCOPED_TRACE("switch " + std::to_string(std::size_t(id)));
+        TConfigRecord current{};
+        std::memset(reinterpret_cast<char*>(&current) + 108, 2, 6);
+        OptionValues values = validOptions();
+        values.ticked[std::size_t(id)] = true;
 
-    const TConfigRecord record = recordForSave(current, values);
+        const std::string bytes = bytesOf(recordForSave(current, values));
 
-    EXPECT_EQ(bytesOf(record).substr(108, 6), std::string("\1\0\1\1\0\0", 6));
+        for (std::size_t at = 108; at < 114; ++at)
+            EXPECT_EQ(bytes[at], at == offset ? 1 : 0) << "byte " << at;
+    }
 }
 
 TEST(SettingsSave, NumbersKeepTheirLowEightBits)

@@ -1,0 +1,49 @@
+#include "core/RecordReading.h"
+
+#include "core/RecordFile.h"
+
+namespace core {
+
+void loadSettingsRecords(RecordFile& file, const std::string& name, TConfigRecord& record,
+                         const std::function<void(const TConfigRecord&)>& apply)
+{
+    file.bind(name);
+    // Read access is all the load needs, so a read-only settings file still loads.
+    if (file.exists())
+        file.openForReading(sizeof(record));
+    else
+        file.create(sizeof(record));
+    while (!file.eof()) {
+        file.read(&record);
+        apply(record);
+    }
+}
+
+bool loadStartupLanguage(const std::string& name, TLanguageRecord& record,
+                         const std::function<void(const TLanguageRecord&)>& apply)
+{
+    RecordFile file;
+    file.bind(name);
+    // A language file that has gone (or was never chosen) is not an error: no language applies.
+    if (!file.exists())
+        return false;
+    file.openForReading(sizeof(record));
+    file.read(&record);
+    apply(record);
+    file.close();
+    return true;
+}
+
+void loadChosenLanguage(const std::string& path, TLanguageRecord& record,
+                        const std::function<void(const TLanguageRecord&)>& apply)
+{
+    RecordFile file;
+    file.bind(path);
+    file.openForReading(sizeof(record));
+    while (!file.eof())
+        file.read(&record);
+    apply(record);
+    file.close();
+}
+
+} // namespace core
