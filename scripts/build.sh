@@ -3,5 +3,5 @@
 # the CMake configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVELIN_BENCH=ON "$@" >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVELIN_BENCH=ON -DQUORVELIN_WERROR=ON "$@" >/dev/null
 cmake --build build -j "$(nproc)"

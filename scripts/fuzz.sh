@@ -37,7 +37,7 @@ esac
 }
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQUORVELIN_FUZZ=ON >/dev/null
+    -DQUORVELIN_FUZZ=ON -DQUORVELIN_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$(nproc)"
 
 # Runs target $1 for $seconds on its seeds plus what the scratch directory holds; the log goes to

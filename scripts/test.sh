@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test; exits non-zero when any test fails. Three stages, each
-# stopping the run when it fails: the plain build and its tests; the same tests built with
+# Sets up, builds and runs every test; exits non-zero when any test fails. Four stages, each
+# stopping the run when it fails: the sources' formatting; the plain build and its tests; the same tests built with
 # AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, where any report fails; the
 # fuzz targets on their seeds plus a short run each (scripts/fuzz.sh).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 scripts/setup.sh
+echo "== formatting"
+scripts/format.sh --check
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 # The same tests as the plain build, the benchmarks' smoke runs included.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVELIN_SANITIZE=ON -DQUORVELIN_BENCH=ON \
+    -DQUORVELIN_WERROR=ON \
     >/dev/null
 cmake --build build-asan -j "$(nproc)"
 # AddressSanitizer and LeakSanitizer reports also go to files, so that one from a process run
