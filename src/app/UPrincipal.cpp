@@ -80,7 +80,8 @@ void TformPrincipal::saveSettings()
     Config = core::recordForSave(Config, readOptionValues());
     if (settingsFile.isOpen())
         settingsFile.close();
-    // The new record replaces the old file whole, or the old file stays as it was.
+    // The new record replaces the old file whole, or the old file stays as it was (where the
+    // directory takes no new file, the file is rewritten in place instead).
     core::replaceFileContents(core::kSettingsFileName, &Config, sizeof(Config));
 }
 

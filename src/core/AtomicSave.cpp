@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kMaxLinks = 40; // as the system's own limit on following links
 
-// name inside the directory of path: beside the file that path names.
+// The name placed in the directory that holds path, beside what path names.
 std::string besidePath(const std::string& path, const std::string& name)
 {
     const std::string directory = splitPath(path).directory;
