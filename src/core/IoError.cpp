@@ -74,7 +74,8 @@ int ioCodeFromErrno(int err, const std::string& path)
         return IoCode::CannotResolveName;
 #endif
     case EEXIST:
-        return IoCode::FileExists;
+        // A folder in the way of a new file is refused as access denied, not as a file that exists.
+        return isDirectory(path) ? IoCode::AccessDenied : IoCode::FileExists;
     // EIO is 5 on Linux; passed through it would read as "File access denied".
     case EIO:
         return IoCode::DeviceError;

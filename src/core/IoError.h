@@ -28,7 +28,8 @@ inline constexpr int CannotResolveName = 1921;
 std::string ioErrorText(int code);
 
 // The code a failed file call reports for the POSIX error err on path. A missing entry counts as
-// a missing file when its directory exists and as an invalid name when it does not.
+// a missing file when its directory exists and as an invalid name when it does not; an entry that
+// exists counts as access denied when it is a directory.
 int ioCodeFromErrno(int err, const std::string& path);
 
 // A failed file operation: carries the code, and its text as what().

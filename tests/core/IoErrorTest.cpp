@@ -55,6 +55,22 @@ TEST(IoError, AMissingEntryIsAMissingFileOnlyWhereItsDirectoryExists)
         EXPECT_EQ(ioCodeFromErrno(ENOENT, path), code) << path;
 }
 
+TEST(IoError, AnExistingEntryIsAccessDeniedWhereItIsAFolder)
+{
+    testsupport::TempDir dir;
+    testsupport::CurrentDirectory cd(dir.path());
+    std::filesystem::create_directory("folder.lng");
+    std::filesystem::create_directory_symlink("folder.lng", "linked.lng");
+    std::filesystem::create_symlink("absent", "dangling.lng");
+    dir.write("plain.lng", "x");
+    const std::pair<const char*, int> cases[] = {
+        {"folder.lng", 5},    {"folder.lng/", 5}, {"linked.lng", 5},
+        {"dangling.lng", 80}, {"plain.lng", 80},  {"absent.lng", 80},
+    };
+    for (const auto& [path, code] : cases)
+        EXPECT_EQ(ioCodeFromErrno(EEXIST, path), code) << path;
+}
+
 // The errors a file call on this system can give, and the code each is reported with.
 TEST(IoError, SystemErrorsMapToTheFileOperationsCodes)
 {

@@ -148,6 +148,10 @@ TEST(RecordFileErrors, EachFailureCarriesItsCodeAndText)
     const auto tooLong = [](const TempDir&) { return kTooLong; };
     const auto tooLongForSystem = [](const TempDir&) { return std::string(256, 'n'); };
     const auto empty = [](const TempDir&) { return std::string(); };
+    const auto danglingLink = [](const TempDir& dir) {
+        std::filesystem::create_symlink("target.cfg", dir.file("link.cfg"));
+        return named("link.cfg");
+    };
     const auto device = [](const TempDir&) { return named("/dev/null"); };
 
     const ErrorCase cases[] = {
@@ -161,7 +165,8 @@ TEST(RecordFileErrors, EachFailureCarriesItsCodeAndText)
         {"directory, open", directory, Operation::OpenExisting, 5, "File access denied"},
         {"directory, reading", directory, Operation::OpenForReading, 5, "File access denied"},
         {"directory, create", directory, Operation::Create, 5, "File access denied"},
-        {"directory, exclusive", directory, Operation::CreateExclusive, 80, "I/O error 80"},
+        {"directory, exclusive", directory, Operation::CreateExclusive, 5, "File access denied"},
+        {"dangling link, exclusive", danglingLink, Operation::CreateExclusive, 80, "I/O error 80"},
         {"FIFO, open", fifo, Operation::OpenExisting, 5, "File access denied"},
         {"FIFO, reading", fifo, Operation::OpenForReading, 5, "File access denied"},
         {"FIFO, create", fifo, Operation::Create, 5, "File access denied"},

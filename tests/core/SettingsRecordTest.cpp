@@ -187,8 +187,10 @@ TEST(SettingsSave, TheFirstTextThatDoesNotConvertStopsTheSave)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        const TConfigRecord current = loadedRecord();
-        const std::string before = bytesOf(current);
+        // Held and saved as the main window does: the record in memory is replaced only by a
+        // record that converted whole.
+        TConfigRecord held = loadedRecord();
+        const std::string before = bytesOf(held);
         OptionValues values;
         values.mouse = c.mouse;
         values.frame = c.frame;
@@ -197,12 +199,12 @@ TEST(SettingsSave, TheFirstTextThatDoesNotConvertStopsTheSave)
         values.ticked.fill(true);
 
         try {
-            recordForSave(current, values);
+            held = recordForSave(held, values);
             ADD_FAILURE() << "the save went on";
         } catch (const core::ConversionError& error) {
             EXPECT_STREQ(error.what(), c.message);
         }
-        EXPECT_EQ(bytesOf(current), before);
+        EXPECT_EQ(bytesOf(held), before);
     }
 }
 
