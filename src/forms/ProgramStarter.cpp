@@ -34,6 +34,20 @@ std::runtime_error cannotStart(const std::string& program)
 }
 
 #ifndef _WIN32
+constexpr const char* kShell = "/bin/sh";
+
+// Starts path in a session of its own, so that it outlives the launcher and its terminal.
+// Returns 0 or the error number.
+int spawnInOwnSession(pid_t& pid, const char* path, const std::vector<char*>& argv)
+{
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    const int error = ::posix_spawn(&pid, path, nullptr, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    return error;
+}
+
 // Collects the emulator when it ends, so that no zombie is left behind; nothing waits for it.
 // The event loop watches a process descriptor (cheaper than a thread, which would cost more than
 // starting the emulator); without an event loop or such descriptors, a small thread waits.
@@ -80,14 +94,18 @@ void startDetached(const std::string& programPath, const std::vector<std::string
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    // Its own session, so the emulator outlives the launcher and its terminal.
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     pid_t pid = 0;
-    const int error =
-        ::posix_spawn(&pid, programPath.c_str(), nullptr, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
+    int error = spawnInOwnSession(pid, programPath.c_str(), argv);
+    if (error == ENOEXEC) {
+        // A script without a "#!" line: run it with the shell, with the same arguments, as
+        // execvp does. The shell reads the file; it parses no command line of ours. A relative
+        // path starts with "./" so that the shell neither searches PATH nor takes it for an option.
+        const std::string script =
+            programPath.rfind('/', 0) == 0 ? programPath : "./" + programPath;
+        argv[0] = const_cast<char*>(script.c_str());
+        argv.insert(argv.begin(), const_cast<char*>(kShell));
+        error = spawnInOwnSession(pid, kShell, argv);
+    }
     if (error != 0)
         throw std::runtime_error("cannot start " + programPath + ": " + std::strerror(error));
     reapWhenEnded(pid);

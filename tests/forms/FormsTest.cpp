@@ -33,6 +33,7 @@ private slots:
     void fileListFirstKeySelectsFirstRow();
     void modalFormIgnoresEscapeAndCloseBoxGivesCancel();
     void startDetachedPassesArgumentsByteForByte();
+    void aScriptWithoutAnInterpreterLineRunsWithTheShell();
     void missingEmulatorIsReportedByName();
 };
 
@@ -226,6 +227,25 @@ void FormsTest::startDetachedPassesArgumentsByteForByte()
     QCOMPARE(received.size(), qsizetype(arguments.size()));
     for (std::size_t i = 0; i < arguments.size(); ++i)
         QCOMPARE(received[qsizetype(i)].toStdString(), arguments[i]);
+    QVERIFY(!std::filesystem::exists(dir.file("pwned")));
+}
+
+void FormsTest::aScriptWithoutAnInterpreterLineRunsWithTheShell()
+{
+    TempDir dir;
+    testsupport::CurrentDirectory cwd(dir.path());
+    const QString log = QString::fromStdString(dir.file("args"));
+    testsupport::installFakeEmulator(QString::fromStdString(dir.path()), log);
+    std::string script = testsupport::readFile(dir.file("5200"));
+    QVERIFY(script.rfind("#!", 0) == 0);
+    dir.write("5200", script.substr(script.find('\n') + 1), true);
+
+    // Found in the current directory, as a relative path; the arguments reach it unchanged.
+    const core::EmulatorCommand command{"5200", "/roms/-x.bin", {"-c", "$(touch pwned)"}};
+    forms::startEmulator(command);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 20000);
+    QCOMPARE(testsupport::fakeEmulatorArguments(log),
+             QStringList({"/roms/-x.bin", "-c", "$(touch pwned)"}));
     QVERIFY(!std::filesystem::exists(dir.file("pwned")));
 }
 
