@@ -5,6 +5,7 @@
 #include "UPrincipal.h"
 #include "core/RecordReading.h"
 #include "core/SettingsRecord.h"
+#include "forms/ErrorBox.h"
 #include "forms/HandlerGuard.h"
 #include "forms/WindowFrames.h"
 
@@ -57,6 +58,10 @@ void TformLanguage::botaoCloseClick()
         // Remembered only once applied, and never as a cut path that names nothing.
         if (const auto stored = core::storableLanguagePath(path))
             settings.LanguageFile.assign(*stored);
+        else
+            forms::showMessage(QStringLiteral(
+                "The language applies now, but it will not be remembered for the next start: "
+                "its file name is longer than 100 characters."));
         close();
     });
 }

@@ -210,22 +210,30 @@ void LanguageWindowsTest::aLongPathIsSavedAsTheBareName_data()
 {
     QTest::addColumn<std::string>("name");
     QTest::addColumn<std::string>("saved");
+    QTest::addColumn<QStringList>("messages");
     const std::string nameOf100 = std::string(96, 'n') + ".lng";
     const std::string nameOf101 = std::string(97, 'n') + ".lng";
-    QTest::newRow("name of 100 bytes") << nameOf100 << nameOf100;
-    // Too long even bare: the language still applies, and the previous choice is kept.
-    QTest::newRow("name of 101 bytes") << nameOf101 << std::string("old.lng");
+    QTest::newRow("name of 100 bytes") << nameOf100 << nameOf100 << QStringList();
+    // Too long even bare: the language still applies, the previous choice is kept, and the
+    // user is told so once.
+    QTest::newRow("name of 101 bytes")
+        << nameOf101 << std::string("old.lng")
+        << QStringList{"The language applies now, but it will not be remembered for the next "
+                       "start: its file name is longer than 100 characters."};
 }
 
 void LanguageWindowsTest::aLongPathIsSavedAsTheBareName()
 {
     QFETCH(std::string, name);
     QFETCH(std::string, saved);
+    QFETCH(QStringList, messages);
     app_->dir().write(name, languageRecordBytes(englishTexts()));
     writeSettings({"key", "old.lng"});
     app_->start();
 
-    chooseLanguage(QString::fromStdString(name));
+    const auto watcher = showLanguages(
+        [&](forms::TFileListBox* list) { doubleClickEntry(list, QString::fromStdString(name)); });
+    QCOMPARE(watcher->texts, messages);
     QCOMPARE(mainWindowTexts(), shownTexts(englishTexts()));
     QCOMPARE(languageFileSetting(), saved);
 
@@ -463,14 +471,33 @@ void LanguageWindowsTest::creatorWithAnEmptyNameWritesDotLng()
 void LanguageWindowsTest::creatorRefusesNamesItCannotWrite_data()
 {
     QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("inTheWay"); // what already holds the name: "folder" or "link"
+    QTest::addColumn<QString>("message");
     // With ".lng", 260 characters: more than the file operations accept.
-    QTest::newRow("260 characters") << QString(256, 'n');
-    QTest::newRow("missing directory") << QString("nodir/x");
+    QTest::newRow("260 characters") << QString(256, 'n') << ""
+                                    << "Invalid filename.";
+    QTest::newRow("missing directory") << "nodir/x"
+                                       << ""
+                                       << "Invalid filename.";
+    QTest::newRow("a folder") << "folder"
+                              << "folder"
+                              << "File access denied.";
+    // The create is exclusive: it never writes through a link to a file that is not there yet.
+    QTest::newRow("a dangling link") << "link"
+                                     << "link"
+                                     << "I/O error 80.";
 }
 
 void LanguageWindowsTest::creatorRefusesNamesItCannotWrite()
 {
     QFETCH(QString, fileName);
+    QFETCH(QString, inTheWay);
+    QFETCH(QString, message);
+    const std::string taken = fullPath(fileName.toStdString() + ".lng");
+    if (inTheWay == "folder")
+        std::filesystem::create_directory(taken);
+    else if (inTheWay == "link")
+        std::filesystem::create_symlink(fullPath("target.lng"), taken);
     app_->start();
     const auto filesBefore = [&] {
         std::set<std::string> names;
@@ -490,9 +517,10 @@ void LanguageWindowsTest::creatorRefusesNamesItCannotWrite()
             saveAndExit();
             creatorShown = formAddNewLanguage->isVisible();
         });
-    QCOMPARE(watcher->texts, QStringList{"Invalid filename."});
+    QCOMPARE(watcher->texts, QStringList{message});
     QVERIFY(creatorShown);
     QCOMPARE(filesBefore(), before);
+    QVERIFY(!std::filesystem::exists(fullPath("target.lng")));
 }
 
 QTEST_MAIN(LanguageWindowsTest)
