@@ -9,6 +9,7 @@
 #include "core/RecordReading.h"
 #include "core/SettingsRecord.h"
 #include "forms/AnsiText.h"
+#include "forms/ApplicationTitle.h"
 #include "forms/HandlerGuard.h"
 #include "forms/ProgramStarter.h"
 #include "forms/WindowFrames.h"
@@ -46,6 +47,8 @@ TformPrincipal::TformPrincipal(QWidget* parent)
     : QWidget(parent, forms::kResizableWindowFlags), ui(std::make_unique<Ui::TformPrincipal>())
 {
     ui->setupUi(this);
+    // X11 has no taskbar text of its own; the icon text is the nearest to it.
+    setWindowIconText(forms::applicationTitle());
     move(321, 169);
     resizeLabels();
     forms::runHandler([this] { FormCreate(); });

@@ -64,6 +64,8 @@ void MainWindowTest::cleanup()
 void MainWindowTest::windowFrameAndCaption()
 {
     QCOMPARE(formPrincipal->windowTitle(), QString("Quorvelin Atari 5200 Frontend (Morvath)"));
+    // The application title, as the taskbar shows it: this program's file name.
+    QCOMPARE(formPrincipal->windowIconText(), QString("main_window_tests"));
     QCOMPARE(formPrincipal->size(), QSize(536, 430));
     const Qt::WindowFlags flags = formPrincipal->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));

@@ -59,6 +59,18 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove --window "$window" 40 $((8 + 2 + 13 * 2 + 6)) click --repeat 2 --delay 80 1
 expect_started_with "$roms/${names[2]}"
 
+# A 5200 in the current directory wins over the one on PATH.
+printf '#!/bin/sh\nFAKE5200_LOG="$FAKE5200_LOG.here" exec /bin/sh %q "$@"\n' "$fake" >"$roms/5200"
+chmod +x "$roms/5200"
+xdotool key alt+j
+wait_for_file "$FAKE5200_LOG.here" || fail "the current directory's 5200 was not started"
+[ -e "$FAKE5200_LOG" ] && fail "the 5200 on PATH was started instead of the current directory's"
+rm "$roms/5200"
+
+# The taskbar text (the icon name on X11) is the application title.
+xprop -id "$window" _NET_WM_ICON_NAME | grep -qF '= "Quorvelin5200"' ||
+    fail "icon name: $(xprop -id "$window" _NET_WM_ICON_NAME)"
+
 [ -e "$roms/pwned" ] && fail "a ROM name ran a command"
 [ -e "pwned" ] && fail "a ROM name ran a command"
 [ -n "$shot" ] && screenshot "$shot"
