@@ -6,11 +6,11 @@
 #include "forms/AnsiText.h"
 #include "forms/ErrorBox.h"
 #include "forms/HandlerGuard.h"
+#include "forms/LabelFit.h"
 #include "forms/TFileListBox.h"
 #include "forms/WindowFrames.h"
 
 #include <QFile>
-#include <QLabel>
 
 TformAddNewLanguage* formAddNewLanguage = nullptr;
 core::TLanguageRecord languageRecord{};
@@ -28,8 +28,7 @@ TformAddNewLanguage::TformAddNewLanguage(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(forms::kResizableWindowFlags);
     move(314, 192);
-    for (QLabel* label : findChildren<QLabel*>())
-        label->adjustSize();
+    forms::fitLabelsToText(this);
 }
 
 TformAddNewLanguage::~TformAddNewLanguage() = default;

@@ -11,12 +11,12 @@
 #include "forms/AnsiText.h"
 #include "forms/ApplicationTitle.h"
 #include "forms/HandlerGuard.h"
+#include "forms/LabelFit.h"
 #include "forms/ProgramStarter.h"
 #include "forms/WindowFrames.h"
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QLabel>
 
 TformPrincipal* formPrincipal = nullptr;
 
@@ -155,10 +155,8 @@ void TformPrincipal::ApplyLanguage(const core::TLanguageRecord& language,
 
 void TformPrincipal::resizeLabels()
 {
-    // The number labels grow to fit their text from a fixed left edge, whatever the language
-    // and whatever font stands in for the requested one.
-    for (QLabel* label : {ui->labelMouse, ui->labelFrame, ui->labelTop})
-        label->adjustSize();
+    // The number labels grow to fit their text from a fixed left edge, whatever the language.
+    forms::fitLabelsToText(this);
 }
 
 core::OptionValues TformPrincipal::readOptionValues() const

@@ -2,6 +2,7 @@
 #include "ui_USobre.h"
 
 #include "ProgramIcon.h"
+#include "forms/LabelFit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -28,5 +29,7 @@ void TAboutBox::showEvent(QShowEvent* event)
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
     }
+    // At showing, not at start-up: the box may never be opened.
+    forms::fitLabelsToText(this);
     forms::ModalForm::showEvent(event);
 }

@@ -34,6 +34,8 @@ private slots:
     void playWithNothingSelectedStillStarts();
     void missingEmulatorIsReported();
     void aboutBoxIsModalAndReturnsItsResult();
+    void aboutBoxLabelsShowTheirWholeText_data();
+    void aboutBoxLabelsShowTheirWholeText();
 
 private:
     template <typename T> T* control(const char* name) const
@@ -268,6 +270,41 @@ void MainWindowTest::aboutBoxIsModalAndReturnsItsResult()
         ModalWatcher enter([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
         QCOMPARE(AboutBox->exec(), 1);
     }
+}
+
+void MainWindowTest::aboutBoxLabelsShowTheirWholeText_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("the requested 8 points") << 8;
+    QTest::newRow("a wider stand-in") << 12;
+}
+
+void MainWindowTest::aboutBoxLabelsShowTheirWholeText()
+{
+    QFETCH(int, pointSize);
+    QFont font = AboutBox->font();
+    font.setPointSize(pointSize);
+    AboutBox->setFont(font);
+    QStringList cut;
+    ModalWatcher watcher([&](QWidget* modal) {
+        for (const QLabel* label : modal->findChildren<QLabel*>()) {
+            const QString text = label->text();
+            if (text.isEmpty())
+                continue;
+            const QFontMetrics metrics = label->fontMetrics();
+            const bool whole = label->wordWrap()
+                                   ? label->height() >= label->heightForWidth(label->width())
+                                   : label->width() >= metrics.horizontalAdvance(text) &&
+                                         label->height() >= metrics.height();
+            if (!whole)
+                cut << text;
+        }
+        modal->findChild<QPushButton*>("OKButton")->click();
+    });
+    QCOMPARE(AboutBox->exec(), 1);
+    QCOMPARE(cut, QStringList());
+    QCOMPARE(AboutBox->findChild<QLabel*>("ProductName")->text(),
+             QString("Quorvelin Atari 5200 Frontend"));
 }
 
 QTEST_MAIN(MainWindowTest)
