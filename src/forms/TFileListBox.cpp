@@ -71,6 +71,18 @@ std::string TFileListBox::selectedPath() const
     return index < 0 ? std::string() : core::joinPath(directory_, model_->name(index));
 }
 
+QItemSelectionModel::SelectionFlags TFileListBox::selectionCommand(const QModelIndex& index,
+                                                                   const QEvent* event) const
+{
+    // A click below the last row, Ctrl+click on the selected row and Ctrl+Space would each
+    // leave nothing selected.
+    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect) ||
+        command.testFlag(QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
+
 void TFileListBox::showEvent(QShowEvent* event)
 {
     if (!filled_)

@@ -32,10 +32,13 @@ public:
     const std::string& directory() const { return directory_; }
 
 signals:
-    // A double-click anywhere in the list, on a row or not.
+    // A double-click anywhere in the list, on a row or not; it acts on the selected row.
     void dblClick();
 
 protected:
+    // The user moves the selection but never clears it; only reread() and the program do.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
     void showEvent(QShowEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

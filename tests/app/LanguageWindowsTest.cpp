@@ -84,6 +84,7 @@ private slots:
     void listShowsLanguageFilesWithNothingSelected();
     void doubleClickAppliesTheLastWholeRecordAndCloses_data();
     void doubleClickAppliesTheLastWholeRecordAndCloses();
+    void doubleClickBelowTheRowsAppliesTheSelectedLanguage();
     void aLongPathIsSavedAsTheBareName_data();
     void aLongPathIsSavedAsTheBareName();
     void aFileWithoutAWholeRecordAppliesThePreviousOne_data();
@@ -204,6 +205,26 @@ void LanguageWindowsTest::doubleClickAppliesTheLastWholeRecordAndCloses()
     QCOMPARE(languageFileSetting(), path);
     QVERIFY(app_->close());
     QCOMPARE(savedLanguageFile(settingsBytes()), lengthAndPath(path));
+}
+
+void LanguageWindowsTest::doubleClickBelowTheRowsAppliesTheSelectedLanguage()
+{
+    app_->dir().write("en.lng", languageRecordBytes(englishTexts()));
+    app_->dir().write("fr.lng", languageRecordBytes(frenchTexts()));
+    app_->start();
+
+    bool stillShown = true;
+    const auto watcher = showLanguages([&](forms::TFileListBox* list) {
+        const QRect row = list->visualRect(list->model()->index(1, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        const QPoint blank(row.left() + 10, row.bottom() + 40);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, blank);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, blank);
+        stillShown = formLanguage->isVisible();
+    });
+    QCOMPARE(watcher->texts, QStringList());
+    QVERIFY(!stillShown);
+    QCOMPARE(mainWindowTexts(), shownTexts(frenchTexts()));
 }
 
 void LanguageWindowsTest::aLongPathIsSavedAsTheBareName_data()

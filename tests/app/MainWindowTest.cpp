@@ -223,6 +223,15 @@ void MainWindowTest::playByClickAltJAndDoubleClickStartTheSameCommand()
     const QStringList byDoubleClick = playAndRecord(
         [&] { QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center()); });
     QCOMPARE(byDoubleClick, expected);
+
+    // Below the last row a double-click plays the selected ROM; it never clears the selection.
+    list->setItemIndex(1);
+    // A double-click arrives as a click, then the second press.
+    const QStringList belowTheRows = playAndRecord([&] {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, 300));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, 300));
+    });
+    QCOMPARE(belowTheRows.value(0), QString::fromStdString(app_->dir().path()) + "/b game.bin");
 }
 
 void MainWindowTest::playWithNothingSelectedStillStarts()

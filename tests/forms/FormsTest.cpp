@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 using testsupport::ModalWatcher;
@@ -29,6 +30,7 @@ private slots:
     void radioGroupSelectionRules();
     void fileListFillsWhenFirstShownWithNothingSelected();
     void fileListDoubleClickAnywhereSignals();
+    void fileListSelectionMovesButIsNeverCleared();
     void fileListRereadsOnDemand();
     void fileListFirstKeySelectsFirstRow();
     void modalFormIgnoresEscapeAndCloseBoxGivesCancel();
@@ -166,6 +168,62 @@ void FormsTest::fileListDoubleClickAnywhereSignals()
 
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, QPoint(20, 300));
     QCOMPARE(spy.count(), 2);
+    QCOMPARE(list.selectedPath(), dir.path() + "/one.bin"); // still the row it acts on
+}
+
+void FormsTest::fileListSelectionMovesButIsNeverCleared()
+{
+    TempDir dir;
+    for (const char* name : {"1.bin", "2.bin", "3.bin"})
+        dir.write(name, "x");
+    testsupport::CurrentDirectory cwd(dir.path());
+    forms::TFileListBox list;
+    list.setFileMask("*.bin");
+    list.resize(145, 377);
+    list.show();
+    list.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&list));
+    list.setFocus();
+    QWidget* viewport = list.viewport();
+    const auto rowCentre = [&](int row) {
+        return list.visualRect(list.model()->index(row, 0)).center();
+    };
+    const QPoint blank(20, 300);
+
+    const struct
+    {
+        const char* label;
+        std::function<void()> act;
+        int selected; // after the action, starting from row 1 selected
+    } cases[] = {
+        {"click below the last row",
+         [&] { QTest::mouseClick(viewport, Qt::LeftButton, {}, blank); }, 1},
+        {"Ctrl+click on the selected row",
+         [&] { QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, rowCentre(1)); },
+         1},
+        {"Ctrl+Space", [&] { QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier); }, 1},
+        {"double-click below the last row",
+         [&] { QTest::mouseDClick(viewport, Qt::LeftButton, {}, blank); }, 1},
+        {"right click below the last row",
+         [&] { QTest::mouseClick(viewport, Qt::RightButton, {}, blank); }, 1},
+        {"click on another row",
+         [&] { QTest::mouseClick(viewport, Qt::LeftButton, {}, rowCentre(2)); }, 2},
+        {"Ctrl+click on another row",
+         [&] { QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, rowCentre(0)); },
+         0},
+        {"Down", [&] { QTest::keyClick(&list, Qt::Key_Down); }, 2},
+    };
+    QStringList wrong;
+    for (const auto& c : cases) {
+        list.setItemIndex(1);
+        c.act();
+        if (list.itemIndex() != c.selected)
+            wrong << QString("%1: row %2").arg(c.label).arg(list.itemIndex());
+    }
+    QCOMPARE(wrong, QStringList());
+    // The program itself still can.
+    list.setItemIndex(-1);
+    QCOMPARE(list.itemIndex(), -1);
 }
 
 void FormsTest::fileListRereadsOnDemand()
