@@ -13,6 +13,7 @@ TRadioGroup::TRadioGroup(QWidget* parent)
 {
     layout_->setContentsMargins(8, 2, 8, 2);
     layout_->setSpacing(0);
+    connect(buttons_, &QButtonGroup::idToggled, this, &TRadioGroup::updateTabStops);
 }
 
 QStringList TRadioGroup::items() const
@@ -33,9 +34,30 @@ void TRadioGroup::setItems(const QStringList& items)
 void TRadioGroup::addItem(const QString& text)
 {
     auto* button = new QRadioButton(text, this);
+    placeInTabOrder(button);
     buttons_->addButton(button, count());
     layout_->addWidget(button);
     uncheckAll();
+    updateTabStops();
+}
+
+void TRadioGroup::placeInTabOrder(QRadioButton* button)
+{
+    // Qt puts a new child at the end of its window's tab order; the choices belong where the
+    // group stands. setTabOrder passes over a widget that takes no focus, as the group does, so
+    // the group takes tab focus for the moment of the move.
+    QWidget* previous = count() > 0 ? static_cast<QWidget*>(buttons_->button(count() - 1)) : this;
+    const Qt::FocusPolicy groupPolicy = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);
+    button->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(previous, button);
+    setFocusPolicy(groupPolicy);
+}
+
+void TRadioGroup::updateTabStops()
+{
+    for (QAbstractButton* button : buttons_->buttons())
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TRadioGroup::clearItems()

@@ -11,6 +11,8 @@ namespace forms {
 
 // A captioned group of exclusive choices told apart by position. Adding or clearing choices
 // leaves none selected; selecting past either end selects the nearest valid index (-1 for none).
+// The choices stand in the window's tab order where the group stands; only the selected one is a
+// tab stop (the arrow keys move between them), so with none selected Tab passes the group by.
 class TRadioGroup : public QGroupBox
 {
     Q_OBJECT
@@ -31,6 +33,8 @@ public:
 
 private:
     void uncheckAll();
+    void placeInTabOrder(QRadioButton* button);
+    void updateTabStops();
 
     QButtonGroup* buttons_;
     QVBoxLayout* layout_;

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "LanguageFixtures.h"
 #include "UPrincipal.h"
 #include "USobre.h"
 #include "forms/TFileListBox.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <memory>
@@ -28,7 +30,9 @@ private slots:
     void windowFrameAndCaption();
     void controlsAsLaidOut_data();
     void controlsAsLaidOut();
+    void tabOrder_data();
     void tabOrder();
+    void arrowKeysMoveBetweenTheChoicesAndTheTabStopFollows();
     void startsWithoutDeviceChoices();
     void playByClickAltJAndDoubleClickStartTheSameCommand();
     void playWithNothingSelectedStillStarts();
@@ -149,34 +153,93 @@ void MainWindowTest::controlsAsLaidOut()
     }
 }
 
+void MainWindowTest::tabOrder_data()
+{
+    QTest::addColumn<QString>("control"); // the saved keyword; "-" for no language at all
+    QTest::addColumn<QString>("choice");  // the tab stop the device choices give, if any
+    QTest::newRow("no language") << "-"
+                                 << "";
+    QTest::newRow("a language, no choice selected") << ""
+                                                    << "";
+    QTest::newRow("a language, a choice selected") << "stickd"
+                                                   << "radioControle/2";
+}
+
+// Tab and Shift+Tab, pressed as a person would, visit every control in the window's order.
 void MainWindowTest::tabOrder()
 {
-    const QStringList expected{"listaArquivos",
-                               "botaoJogar",
-                               "botaoSobre",
-                               "botaoFechar",
-                               "editMouse",
-                               "checkHabilitarPengo",
-                               "radioControle",
-                               "checkRecalibrarJoystick",
-                               "checkBountBob",
-                               "checkDesabilitarSom",
-                               "checkLimitarVelocidade",
-                               "checkDesabilitarJoystick",
-                               "checkModex",
-                               "checkDebug",
-                               "botaoIdioma",
-                               "editFrame",
-                               "editTop"};
-    QStringList chain;
-    QWidget* start = control<QWidget>("listaArquivos");
-    QWidget* widget = start;
-    do {
-        if (expected.contains(widget->objectName()))
-            chain << widget->objectName();
-        widget = widget->nextInFocusChain();
-    } while (widget != start && chain.size() < 100);
-    QCOMPARE(chain, expected);
+    QFETCH(QString, control);
+    QFETCH(QString, choice);
+    if (control != "-") {
+        app_->dir().write("en.lng", testsupport::languageRecordBytes(testsupport::englishTexts()));
+        app_->dir().write(testsupport::kSettingsFile,
+                          testsupport::SettingsFixture{control.toStdString(), "en.lng"}.bytes());
+        app_->stop();
+        app_->start();
+        QCOMPARE(this->control<forms::TRadioGroup>("radioControle")->count(), 4);
+    }
+    QStringList expected{"listaArquivos",
+                         "botaoJogar",
+                         "botaoSobre",
+                         "botaoFechar",
+                         "editMouse",
+                         "checkHabilitarPengo",
+                         choice,
+                         "checkRecalibrarJoystick",
+                         "checkBountBob",
+                         "checkDesabilitarSom",
+                         "checkLimitarVelocidade",
+                         "checkDesabilitarJoystick",
+                         "checkModex",
+                         "checkDebug",
+                         "botaoIdioma",
+                         "editFrame",
+                         "editTop"};
+    expected.removeAll(QString());
+    const auto focusName = [] {
+        const QWidget* focused = QApplication::focusWidget();
+        if (!focused)
+            return QString("<none>");
+        if (const auto* group = qobject_cast<forms::TRadioGroup*>(focused->parentWidget()))
+            return group->objectName() + "/" +
+                   QString::number(group->findChildren<QRadioButton*>().indexOf(focused));
+        return focused->objectName();
+    };
+    const auto walk = [&](Qt::Key key) {
+        this->control<QWidget>("listaArquivos")->setFocus();
+        QStringList visited{focusName()};
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            visited << focusName();
+        }
+        return visited;
+    };
+    QCOMPARE(walk(Qt::Key_Tab), expected + QStringList{"listaArquivos"});
+    QStringList backwards(expected.rbegin(), expected.rend());
+    backwards.prepend(backwards.takeLast());
+    QCOMPARE(walk(Qt::Key_Backtab), backwards + QStringList{"listaArquivos"});
+}
+
+void MainWindowTest::arrowKeysMoveBetweenTheChoicesAndTheTabStopFollows()
+{
+    app_->dir().write("en.lng", testsupport::languageRecordBytes(testsupport::englishTexts()));
+    app_->dir().write(testsupport::kSettingsFile,
+                      testsupport::SettingsFixture{"stickd", "en.lng"}.bytes());
+    app_->stop();
+    app_->start();
+    auto* group = control<forms::TRadioGroup>("radioControle");
+    const QList<QRadioButton*> choices = group->findChildren<QRadioButton*>();
+    QCOMPARE(choices.size(), 4);
+    control<QCheckBox>("checkHabilitarPengo")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), choices[2]);
+    QTest::keyClick(choices[2], Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), choices[3]);
+    QCOMPARE(group->itemIndex(), 3);
+    QTest::keyClick(choices[3], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("checkRecalibrarJoystick"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), choices[3]);
 }
 
 void MainWindowTest::startsWithoutDeviceChoices()
