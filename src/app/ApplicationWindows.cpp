@@ -5,6 +5,7 @@
 #include "ULanguageCreator.h"
 #include "UPrincipal.h"
 #include "USobre.h"
+#include "forms/ButtonKeys.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -13,6 +14,7 @@
 void createApplicationWindows()
 {
     QGuiApplication::setWindowIcon(QIcon(programIconPixmap()));
+    forms::installButtonKeys();
     formPrincipal = new TformPrincipal;
     AboutBox = new TAboutBox;
     formLanguage = new TformLanguage;

@@ -13,12 +13,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
 
 using testsupport::AppFixture;
 using testsupport::ModalWatcher;
+using testsupport::readFile;
 
 class MainWindowTest : public QObject
 {
@@ -37,11 +39,16 @@ private slots:
     void playByClickAltJAndDoubleClickStartTheSameCommand();
     void playWithNothingSelectedStillStarts();
     void missingEmulatorIsReported();
+    void eachAcceleratorPressStartsTheEmulatorOnce();
+    void labelCaptionsTakeAcceleratorsForTheirEdits();
+    void returnOnAFocusedButtonPressesIt();
     void aboutBoxIsModalAndReturnsItsResult();
     void aboutBoxLabelsShowTheirWholeText_data();
     void aboutBoxLabelsShowTheirWholeText();
 
 private:
+    // Restarts the program with language texts applied and the saved keyword `control`.
+    void startWithLanguage(const testsupport::LanguageTexts& texts, const std::string& control);
     template <typename T> T* control(const char* name) const
     {
         return AppFixture::control<T>(formPrincipal, name);
@@ -315,6 +322,143 @@ void MainWindowTest::missingEmulatorIsReported()
     QCOMPARE(watcher.texts,
              QStringList{"The emulator program \"5200\" could not be found or started."});
     QVERIFY(formPrincipal->isVisible());
+}
+
+void MainWindowTest::startWithLanguage(const testsupport::LanguageTexts& texts,
+                                       const std::string& control)
+{
+    app_->dir().write("en.lng", testsupport::languageRecordBytes(texts));
+    app_->dir().write(testsupport::kSettingsFile,
+                      testsupport::SettingsFixture{control, "en.lng"}.bytes());
+    app_->stop();
+    app_->start();
+}
+
+void MainWindowTest::eachAcceleratorPressStartsTheEmulatorOnce()
+{
+    // This emulator notes each start on a line of its own.
+    const std::string starts = app_->dir().file("starts");
+    app_->dir().write("5200", "#!/bin/sh\necho started >>'" + starts + "'\n", true);
+    control<QLineEdit>("editMouse")->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(formPrincipal, Qt::Key_J, Qt::AltModifier); // well within 100 ms
+    const auto lines = [&] { return QByteArray::fromStdString(readFile(starts)).count('\n'); };
+    QTRY_COMPARE_WITH_TIMEOUT(lines(), 3, 20000);
+    QTest::qWait(300); // and no more come later
+    QCOMPARE(lines(), 3);
+    QVERIFY(control<QLineEdit>("editMouse")->hasFocus());
+
+    // A check box's letter toggles it on each press, too.
+    auto texts = testsupport::englishTexts();
+    texts[12] = "&Debug output";
+    startWithLanguage(texts, "");
+    auto* debug = control<QCheckBox>("checkDebug");
+    QTest::keyClick(formPrincipal, Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(formPrincipal, Qt::Key_D, Qt::AltModifier);
+    QVERIFY(!debug->isChecked());
+    QVERIFY(debug->hasFocus());
+    QTest::keyClick(formPrincipal, Qt::Key_D, Qt::AltModifier);
+    QVERIFY(debug->isChecked());
+}
+
+void MainWindowTest::labelCaptionsTakeAcceleratorsForTheirEdits()
+{
+    auto texts = testsupport::englishTexts();
+    texts[4] = "&Mouse";          // also device choice 3
+    texts[13] = "&Frame && skip"; // its own letter, and a "&" shown as one
+    texts[14] = "&Jump to line";  // the letter of Play
+    texts[15] = "&Jogar";
+    startWithLanguage(texts, "");
+    const struct
+    {
+        const char* label;
+        const char* edit;
+        const char* shown;
+    } labels[] = {{"labelMouse", "editMouse", "Mouse"},
+                  {"labelFrame", "editFrame", "Frame & skip"},
+                  {"labelTop", "editTop", "Jump to line"}};
+    for (const auto& l : labels) {
+        auto* label = control<QLabel>(l.label);
+        QCOMPARE(label->buddy(), control<QWidget>(l.edit));
+        // Shown as a control shows its caption: the same size as the plain text.
+        QLabel plain(QString::fromLatin1(l.shown));
+        plain.setFont(label->font());
+        QCOMPARE(label->sizeHint(), plain.sizeHint());
+        QCOMPARE(label->size(), label->sizeHint());
+    }
+
+    // A label's own letter moves the focus to its edit.
+    control<QWidget>("listaArquivos")->setFocus();
+    QTest::keyClick(formPrincipal, Qt::Key_F, Qt::AltModifier);
+    QVERIFY(control<QLineEdit>("editFrame")->hasFocus());
+
+    // Where a choice or a button has the same letter, that control works as before.
+    auto* group = control<forms::TRadioGroup>("radioControle");
+    QTest::keyClick(formPrincipal, Qt::Key_M, Qt::AltModifier);
+    QCOMPARE(group->itemIndex(), 3);
+    QCOMPARE(QApplication::focusWidget()->parentWidget(), group);
+    const QStringList received =
+        playAndRecord([&] { QTest::keyClick(formPrincipal, Qt::Key_J, Qt::AltModifier); });
+    QCOMPARE(received.value(1), QString("-control=mouse"));
+    QCOMPARE(QApplication::focusWidget()->parentWidget(), group);
+}
+
+void MainWindowTest::returnOnAFocusedButtonPressesIt()
+{
+    QStringList pressed;
+    for (const char* name : {"botaoJogar", "botaoSobre", "botaoIdioma"}) {
+        auto* button = control<QPushButton>(name);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            ModalWatcher watcher; // closes the About box and the Languages window
+            button->setFocus();
+            QTest::keyClick(button, key,
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            pressed << QString("%1 %2").arg(name).arg(clicked.count());
+        }
+    }
+    QCOMPARE(pressed, QStringList({"botaoJogar 1", "botaoJogar 1", "botaoSobre 1", "botaoSobre 1",
+                                   "botaoIdioma 1", "botaoIdioma 1"}));
+
+    // In an edit, Return presses no button.
+    QList<std::shared_ptr<QSignalSpy>> spies;
+    for (QPushButton* button : formPrincipal->findChildren<QPushButton*>())
+        spies << std::make_shared<QSignalSpy>(button, &QAbstractButton::clicked);
+    control<QLineEdit>("editMouse")->setFocus();
+    QTest::keyClick(control<QLineEdit>("editMouse"), Qt::Key_Return);
+    for (const auto& spy : spies)
+        QCOMPARE(spy->count(), 0);
+
+    // The secondary windows: OK of the About box, Close of the Languages window.
+    {
+        ModalWatcher watcher([](QWidget* modal) {
+            auto* ok = modal->findChild<QPushButton*>("OKButton");
+            ok->setFocus();
+            QTest::keyClick(ok, Qt::Key_Return);
+            if (modal->isVisible())
+                modal->close();
+        });
+        QCOMPARE(AboutBox->exec(), 1);
+    }
+    {
+        bool closedByReturn = false;
+        ModalWatcher watcher([&](QWidget* modal) {
+            auto* close = modal->findChild<QPushButton*>("botaoClose");
+            close->setFocus();
+            QTest::keyClick(close, Qt::Key_Return);
+            closedByReturn = !modal->isVisible();
+            if (modal->isVisible())
+                modal->close();
+        });
+        QTest::mouseClick(control<QPushButton>("botaoIdioma"), Qt::LeftButton);
+        QVERIFY(closedByReturn);
+    }
+
+    // Close last: the window goes.
+    auto* fechar = control<QPushButton>("botaoFechar");
+    fechar->setFocus();
+    QTest::keyClick(fechar, Qt::Key_Return);
+    QVERIFY(!formPrincipal->isVisible());
 }
 
 void MainWindowTest::aboutBoxIsModalAndReturnsItsResult()

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace forms {
+
+// Makes the keyboard press buttons as the classic toolkit did, in every window of the program:
+// - Return or Enter on a focused push button presses it, as Space does; no button becomes a
+//   default that Return in an edit would press;
+// - Alt+letter presses its button, check box or choice at once on each press (Qt animates the
+//   press for 100 ms and merges the presses that come meanwhile into one);
+// - where a label shares its letter with one such control, the control wins, so a language
+//   cannot take a button's letter away by giving it to a label as well.
+// Call once, after the application object exists.
+void installButtonKeys();
+
+} // namespace forms
