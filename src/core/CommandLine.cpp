@@ -1,0 +1,97 @@
+#include "core/CommandLine.h"
+
+#include "core/Version.h"
+
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+namespace core {
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments)
+{
+    CommandLine result;
+    bool optionsEnded = false;
+    for (const std::string& argument : arguments) {
+        const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
+        if (isOption && argument == "--") {
+            optionsEnded = true;
+        } else if (isOption && (argument == "--help" || argument == "-h")) {
+            // Help and version win over anything else given, as people expect of them.
+            return {CommandLine::Action::Help, std::nullopt, {}};
+        } else if (isOption && (argument == "--version" || argument == "-v")) {
+            return {CommandLine::Action::Version, std::nullopt, {}};
+        } else if (isOption) {
+            if (result.error.empty())
+                result.error = "unknown option " + argument;
+        } else if (result.directory) {
+            if (result.error.empty())
+                result.error = "only one folder can be given, not also " + argument;
+        } else {
+            result.directory = argument;
+        }
+    }
+    if (!result.error.empty())
+        result.action = CommandLine::Action::Error;
+    return result;
+}
+
+std::string usageText()
+{
+    return "Usage: Quorvelin5200 [--help | --version] [DIR]\n";
+}
+
+std::string helpText()
+{
+    return usageText() +
+           "Lists the ROM images (*.bin) of DIR, or of the current directory, and starts the\n"
+           "5200 emulator on the one picked. Settings and language files are kept in that\n"
+           "directory; 5200 is looked up there first, then on PATH.\n"
+           "\n"
+           "  -h, --help     show this help and exit\n"
+           "  -v, --version  show the version and exit\n";
+}
+
+std::string versionText()
+{
+    return std::string("Quorvelin5200 ") + kVersion + "\n";
+}
+
+std::optional<std::string> enterStartDirectory(const std::string& directory)
+{
+    std::error_code error;
+    std::filesystem::current_path(directory, error);
+    if (error)
+        return error.message();
+    return std::nullopt;
+}
+
+std::optional<int> applyCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
+                                    std::ostream& err)
+{
+    const CommandLine commandLine = parseCommandLine(arguments);
+    std::string fault;
+    switch (commandLine.action) {
+    case CommandLine::Action::Help:
+        out << helpText() << std::flush;
+        return out ? 0 : 1; // a help that could not be written is no success
+    case CommandLine::Action::Version:
+        out << versionText() << std::flush;
+        return out ? 0 : 1;
+    case CommandLine::Action::Error:
+        fault = commandLine.error;
+        break;
+    case CommandLine::Action::Run:
+        if (!commandLine.directory)
+            return std::nullopt;
+        if (const auto reason = enterStartDirectory(*commandLine.directory))
+            fault = *commandLine.directory + ": " + *reason;
+        else
+            return std::nullopt;
+        break;
+    }
+    err << "Quorvelin5200: " << fault << "\n" << usageText() << std::flush;
+    return kUsageExitStatus;
+}
+
+} // namespace core

@@ -1,0 +1,91 @@
+// quorvelin5200-lng: turns a language file (.lng) into text a translator edits, and back.
+//
+//   quorvelin5200-lng to-text FILE.lng [TEXT]   the text to TEXT, or to standard output
+//   quorvelin5200-lng to-lng TEXT FILE.lng      the language file, replacing FILE.lng whole
+
+#include "core/AtomicSave.h"
+#include "core/IoError.h"
+#include "core/LanguageRecord.h"
+#include "core/LanguageText.h"
+#include "core/RecordFile.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUsage = "Usage: quorvelin5200-lng to-text FILE.lng [TEXT]\n"
+                               "       quorvelin5200-lng to-lng TEXT FILE.lng\n";
+
+std::vector<core::TLanguageRecord> readLanguageFile(const std::string& path)
+{
+    core::RecordFile file;
+    file.bind(path);
+    file.openForReading(sizeof(core::TLanguageRecord));
+    std::vector<core::TLanguageRecord> records;
+    while (!file.eof()) {
+        records.emplace_back();
+        file.read(&records.back());
+    }
+    file.close();
+    return records;
+}
+
+std::string readText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int toText(const std::string& lngPath, const std::string& textPath)
+{
+    const std::vector<core::TLanguageRecord> records = readLanguageFile(lngPath);
+    if (records.empty())
+        throw std::runtime_error(lngPath + " holds no whole language record");
+    const std::string text = core::languageText(records);
+    if (textPath.empty()) {
+        std::cout << text << std::flush;
+        return std::cout ? 0 : 1;
+    }
+    core::replaceFileContents(textPath, text.data(), text.size());
+    return 0;
+}
+
+int toLng(const std::string& textPath, const std::string& lngPath)
+{
+    std::vector<core::TLanguageRecord> records;
+    try {
+        records = core::languageRecordsFromText(readText(textPath));
+    } catch (const core::LanguageTextError& error) {
+        throw std::runtime_error(textPath + ": " + error.what());
+    }
+    core::replaceFileContents(lngPath, records.data(), records.size() * sizeof(records[0]));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        if (args.size() >= 2 && args.size() <= 3 && args[0] == "to-text")
+            return toText(args[1], args.size() == 3 ? args[2] : std::string());
+        if (args.size() == 3 && args[0] == "to-lng")
+            return toLng(args[1], args[2]);
+    } catch (const core::IoError& error) {
+        std::cerr << "quorvelin5200-lng: " << error.what() << " (" << error.code() << ")\n";
+        return 1;
+    } catch (const std::exception& error) {
+        std::cerr << "quorvelin5200-lng: " << error.what() << "\n";
+        return 1;
+    }
+    std::cerr << kUsage;
+    return 2;
+}
