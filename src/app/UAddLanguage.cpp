@@ -71,7 +71,7 @@ void TformAddNewLanguage::Button1Click()
             writeLanguageFile(fileName);
             close();
         }
-        formLanguage->languageList()->reread();
+        formLanguage->listLanguages();
     });
 }
 

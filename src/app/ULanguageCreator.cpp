@@ -5,9 +5,14 @@
 #include "UPrincipal.h"
 #include "core/RecordReading.h"
 #include "core/SettingsRecord.h"
+#include "core/ShippedLanguages.h"
 #include "forms/ErrorBox.h"
 #include "forms/HandlerGuard.h"
+#include "forms/TFileListBox.h"
 #include "forms/WindowFrames.h"
+
+#include <QCoreApplication>
+#include <QFile>
 
 TformLanguage* formLanguage = nullptr;
 
@@ -34,7 +39,19 @@ void TformLanguage::showEvent(QShowEvent* event)
 
 void TformLanguage::FormShow()
 {
+    listLanguages();
+}
+
+void TformLanguage::listLanguages()
+{
     ui->listaIdiomas->reread();
+    // Looked up only now, so that start-up reads nothing for it.
+    const std::string programDirectory =
+        programDirectory_.empty()
+            ? QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()
+            : programDirectory_;
+    ui->listaIdiomas->appendPaths(
+        core::shippedLanguages(programDirectory, ui->listaIdiomas->ownNames()));
 }
 
 void TformLanguage::botaoCreateClick()

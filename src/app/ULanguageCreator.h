@@ -4,6 +4,7 @@
 #include "forms/ModalForm.h"
 
 #include <memory>
+#include <string>
 
 namespace Ui {
 class TformLanguage;
@@ -21,6 +22,12 @@ public:
     ~TformLanguage() override;
 
     forms::TFileListBox* languageList() const;
+    // Lists the start directory's language files, then the shipped ones it has no file of the
+    // same name for.
+    void listLanguages();
+    // Where the program is, for finding the shipped languages; the program's own folder unless
+    // set (tests set it).
+    void setProgramDirectory(const std::string& directory) { programDirectory_ = directory; }
 
 public slots:
     void botaoCreateClick();
@@ -35,6 +42,7 @@ private:
     std::unique_ptr<Ui::TformLanguage> ui;
     // The language this window applied last; a file with no whole record applies it again.
     core::TLanguageRecord languageBuffer{};
+    std::string programDirectory_;
 };
 
 extern TformLanguage* formLanguage;

@@ -13,10 +13,16 @@
 #include "forms/HandlerGuard.h"
 #include "forms/LabelFit.h"
 #include "forms/ProgramStarter.h"
+#include "forms/ScreenFit.h"
 #include "forms/WindowFrames.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 
 TformPrincipal* formPrincipal = nullptr;
 
@@ -50,7 +56,9 @@ TformPrincipal::TformPrincipal(QWidget* parent)
     // X11 has no taskbar text of its own; the icon text is the nearest to it.
     setWindowIconText(forms::applicationTitle());
     move(321, 169);
+    forms::keepOnScreen(this);
     resizeLabels();
+    addCommandLineMenus();
     forms::runHandler([this] { FormCreate(); });
 }
 
@@ -183,6 +191,42 @@ void TformPrincipal::botaoJogarClick()
 {
     forms::runHandler(
         [this] { forms::startEmulator(core::buildEmulatorCommand(readLaunchRequest())); });
+}
+
+void TformPrincipal::addCommandLineMenus()
+{
+    auto* copy = new QAction(QStringLiteral("Copy command line"), this);
+    connect(copy, &QAction::triggered, this, &TformPrincipal::copyCommandLine);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(ui->botaoJogar), static_cast<QWidget*>(ui->listaArquivos)}) {
+        widget->setContextMenuPolicy(Qt::ActionsContextMenu);
+        widget->addAction(copy);
+    }
+    // Play's tooltip is worked out when it is asked for, so it shows what Play would run then.
+    ui->botaoJogar->installEventFilter(this);
+}
+
+bool TformPrincipal::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->botaoJogar && event->type() == QEvent::ToolTip) {
+        forms::runHandler([&] {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), commandLineText(),
+                               ui->botaoJogar);
+        });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString TformPrincipal::commandLineText() const
+{
+    return QFile::decodeName(QByteArray::fromStdString(
+        forms::emulatorCommandLine(core::buildEmulatorCommand(readLaunchRequest()))));
+}
+
+void TformPrincipal::copyCommandLine()
+{
+    forms::runHandler([this] { QGuiApplication::clipboard()->setText(commandLineText()); });
 }
 
 void TformPrincipal::botaoSobreClick()

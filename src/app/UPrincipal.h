@@ -32,14 +32,20 @@ public:
     // keyword's choice selected, and the captions of the switches, labels and buttons.
     void ApplyLanguage(const core::TLanguageRecord& language, const core::ShortString<6>& keyword);
 
+    // What Play would run now, as one line for a shell: its tooltip, and what "Copy command
+    // line" puts on the clipboard.
+    QString commandLineText() const;
+
 public slots:
     void botaoJogarClick();
     void botaoSobreClick();
     void botaoFecharClick();
     void botaoIdiomaClick();
+    void copyCommandLine();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -48,6 +54,7 @@ private:
     void saveSettings();
     void loadStartupLanguage();
     void resizeLabels();
+    void addCommandLineMenus();
     core::SwitchStates readSwitches() const;
     core::LaunchRequest readLaunchRequest() const;
     core::OptionValues readOptionValues() const;

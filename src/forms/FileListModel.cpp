@@ -1,5 +1,7 @@
 #include "forms/FileListModel.h"
 
+#include "core/PathNames.h"
+
 #include <QFile>
 #include <QSize>
 
@@ -9,7 +11,28 @@ void FileListModel::setNames(std::vector<std::string> names)
 {
     beginResetModel();
     names_ = std::move(names);
+    ownCount_ = names_.size();
+    appended_.clear();
     endResetModel();
+}
+
+void FileListModel::appendPaths(const std::vector<std::string>& paths)
+{
+    if (paths.empty())
+        return;
+    beginInsertRows(QModelIndex(), int(names_.size()), int(names_.size() + paths.size()) - 1);
+    for (const std::string& path : paths) {
+        names_.push_back(core::splitPath(path).name);
+        appended_.push_back(path);
+    }
+    endInsertRows();
+}
+
+std::string FileListModel::appendedPath(int row) const
+{
+    const std::size_t index = std::size_t(row);
+    return index >= ownCount_ && index < names_.size() ? appended_[index - ownCount_]
+                                                       : std::string();
 }
 
 int FileListModel::rowCount(const QModelIndex& parent) const

@@ -1,10 +1,15 @@
 #include "forms/ProgramStarter.h"
 
 #include "core/EmulatorCommand.h"
+#include "core/PathNames.h"
 #include "core/ProgramLookup.h"
+#include "core/ShellQuote.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <stdexcept>
+#include <system_error>
 
 #ifdef _WIN32
 #include <QProcess>
@@ -27,13 +32,29 @@ extern char** environ;
 namespace forms {
 namespace {
 
-std::runtime_error cannotStart(const std::string& program)
+// Names the program, where it was looked for, and the system's reason.
+std::runtime_error cannotStart(const std::string& program, const std::string& searchPath,
+                               const std::string& reason)
 {
-    return std::runtime_error("The emulator program \"" + program +
-                              "\" could not be found or started");
+    return std::runtime_error(
+        "The emulator program \"" + program + "\" could not be found or started.\nLooked in " +
+        core::describeProgramSearch(core::currentDirectory(), searchPath) + ".\nReason: " + reason);
 }
 
 #ifndef _WIN32
+// One line on standard error when the emulator ends badly, so that a ROM that makes it fail can
+// be told from one that does not start it at all.
+void reportEnding(const std::string& romPath, int status)
+{
+    const std::string rom = romPath.empty() ? "no ROM" : core::splitPath(romPath).name;
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+        std::cerr << "Quorvelin5200: the emulator ended with status " << WEXITSTATUS(status)
+                  << " (ROM " << rom << ")" << std::endl;
+    else if (WIFSIGNALED(status))
+        std::cerr << "Quorvelin5200: the emulator was ended by signal " << WTERMSIG(status) << ", "
+                  << ::strsignal(WTERMSIG(status)) << " (ROM " << rom << ")" << std::endl;
+}
+
 constexpr const char* kShell = "/bin/sh";
 
 // Starts path in a session of its own, so that it outlives the launcher and its terminal.
@@ -51,15 +72,17 @@ int spawnInOwnSession(pid_t& pid, const char* path, const std::vector<char*>& ar
 // Collects the emulator when it ends, so that no zombie is left behind; nothing waits for it.
 // The event loop watches a process descriptor (cheaper than a thread, which would cost more than
 // starting the emulator); without an event loop or such descriptors, a small thread waits.
-void reapWhenEnded(pid_t pid)
+void reapWhenEnded(pid_t pid, const std::string& romPath)
 {
     QCoreApplication* application = QCoreApplication::instance();
     // Through syscall(): this C library's header declares pidfd_open without C linkage.
     const int fd = application ? int(::syscall(SYS_pidfd_open, pid, 0)) : -1; // close-on-exec
     if (fd >= 0) {
         auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, application);
-        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, fd, pid] {
-            ::waitpid(pid, nullptr, WNOHANG);
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [=] {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid)
+                reportEnding(romPath, status);
             notifier->setEnabled(false);
             ::close(fd);
             notifier->deleteLater();
@@ -67,9 +90,13 @@ void reapWhenEnded(pid_t pid)
         return;
     }
     try {
-        std::thread([pid] {
-            while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        std::thread([pid, romPath] {
+            int status = 0;
+            pid_t ended = -1;
+            while ((ended = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
             }
+            if (ended == pid)
+                reportEnding(romPath, status);
         }).detach();
     } catch (const std::system_error&) {
         // The emulator runs by now: a reaper that cannot be had is no failure to start it.
@@ -79,7 +106,19 @@ void reapWhenEnded(pid_t pid)
 
 } // namespace
 
-void startDetached(const std::string& programPath, const std::vector<std::string>& arguments)
+std::string emulatorCommandLine(const core::EmulatorCommand& command,
+                                const std::optional<std::string>& programPath)
+{
+    return core::shellCommandLine(programPath.value_or(command.program), command.arguments());
+}
+
+std::string emulatorCommandLine(const core::EmulatorCommand& command)
+{
+    return emulatorCommandLine(command, core::findProgram(command.program));
+}
+
+void startDetached(const std::string& programPath, const std::vector<std::string>& arguments,
+                   const std::string& romPath)
 {
 #ifdef _WIN32
     QStringList args;
@@ -87,6 +126,7 @@ void startDetached(const std::string& programPath, const std::vector<std::string
         args << QString::fromLocal8Bit(argument.c_str());
     if (!QProcess::startDetached(QString::fromLocal8Bit(programPath.c_str()), args))
         throw std::runtime_error("cannot start " + programPath);
+    (void)romPath;
 #else
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(programPath.c_str()));
@@ -107,20 +147,28 @@ void startDetached(const std::string& programPath, const std::vector<std::string
         error = spawnInOwnSession(pid, kShell, argv);
     }
     if (error != 0)
-        throw std::runtime_error("cannot start " + programPath + ": " + std::strerror(error));
-    reapWhenEnded(pid);
+        throw std::system_error(error, std::generic_category(), "cannot start " + programPath);
+    reapWhenEnded(pid, romPath);
 #endif
 }
 
 void startEmulator(const core::EmulatorCommand& command)
 {
-    const auto path = core::findProgram(command.program);
+    const char* pathVariable = std::getenv("PATH");
+    const std::string searchPath = pathVariable ? pathVariable : "";
+    const auto path = core::findProgram(command.program, core::currentDirectory(), searchPath);
+    // What runs, as a line the user can paste into a shell to try it there.
+    std::cerr << emulatorCommandLine(command, path) << std::endl;
     if (!path)
-        throw cannotStart(command.program);
+        throw cannotStart(
+            command.program, searchPath,
+            core::programNotFoundReason(command.program, core::currentDirectory(), searchPath));
     try {
-        startDetached(*path, command.arguments());
-    } catch (const std::runtime_error&) {
-        throw cannotStart(command.program);
+        startDetached(*path, command.arguments(), command.romPath);
+    } catch (const std::system_error& error) {
+        throw cannotStart(command.program, searchPath, error.code().message());
+    } catch (const std::runtime_error& error) {
+        throw cannotStart(command.program, searchPath, error.what());
     }
 }
 

@@ -5,7 +5,10 @@
 #include "forms/FileListModel.h"
 
 #include <QFile>
+#include <QHelpEvent>
 #include <QShowEvent>
+#include <QStyle>
+#include <QToolTip>
 
 namespace forms {
 
@@ -45,6 +48,19 @@ void TFileListBox::reread()
     filled_ = true;
 }
 
+void TFileListBox::appendPaths(const std::vector<std::string>& paths)
+{
+    model_->appendPaths(paths);
+}
+
+std::vector<std::string> TFileListBox::ownNames() const
+{
+    std::vector<std::string> names;
+    for (int row = 0; row < count() && model_->appendedPath(row).empty(); ++row)
+        names.push_back(model_->name(row));
+    return names;
+}
+
 int TFileListBox::count() const
 {
     return model_->rowCount();
@@ -68,7 +84,10 @@ void TFileListBox::setItemIndex(int index)
 std::string TFileListBox::selectedPath() const
 {
     const int index = itemIndex();
-    return index < 0 ? std::string() : core::joinPath(directory_, model_->name(index));
+    if (index < 0)
+        return std::string();
+    const std::string appended = model_->appendedPath(index);
+    return appended.empty() ? core::joinPath(directory_, model_->name(index)) : appended;
 }
 
 QItemSelectionModel::SelectionFlags TFileListBox::selectionCommand(const QModelIndex& index,
@@ -97,6 +116,25 @@ void TFileListBox::focusInEvent(QFocusEvent* event)
     // first Down or Home selects the first row rather than skipping it.
     if (itemIndex() < 0)
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+bool TFileListBox::viewportEvent(QEvent* event)
+{
+    // A name wider than the list shows whole in a tooltip; one that fits needs none.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        // The room the row gives its text: its width less the frame margins either side.
+        const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        const int room = visualRect(index).intersected(viewport()->rect()).width() - 2 * margin;
+        if (index.isValid() && fontMetrics().horizontalAdvance(text) > room)
+            QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QListView::viewportEvent(event);
 }
 
 void TFileListBox::mouseDoubleClickEvent(QMouseEvent* event)

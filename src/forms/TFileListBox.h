@@ -3,6 +3,7 @@
 #include <QListView>
 
 #include <string>
+#include <vector>
 
 namespace forms {
 
@@ -24,6 +25,11 @@ public:
     void setItemHeight(int height);
 
     void reread();
+    // Adds files of other folders after the listed ones, shown by name; selectedPath() gives
+    // their full path. The next reread() drops them.
+    void appendPaths(const std::vector<std::string>& paths);
+    // The names listed from the list's own folder.
+    std::vector<std::string> ownNames() const;
     int count() const;
     int itemIndex() const; // -1 when nothing is selected
     void setItemIndex(int index);
@@ -42,6 +48,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     FileListModel* model_;

@@ -48,4 +48,21 @@ TEST(ProgramLookup, EmptySearchPathEntryMeansCurrentDirectory)
     EXPECT_EQ(core::findProgram("5200", current.path(), ":" + other.path()), inOther);
 }
 
+// What the error box tells when nothing was found: the system's words for why.
+TEST(ProgramLookup, ReasonWhenNothingIsFound)
+{
+    TempDir current, notExecutable, directory;
+    EXPECT_EQ(core::programNotFoundReason("5200", current.path(), "/nonexistent-dir"),
+              "No such file or directory");
+    notExecutable.write("5200", kScript, false);
+    EXPECT_EQ(core::programNotFoundReason("5200", current.path(),
+                                          "/nonexistent-dir:" + notExecutable.path()),
+              "Permission denied");
+    // Found in the current directory too, before PATH.
+    current.write("5200", kScript, false);
+    EXPECT_EQ(core::programNotFoundReason("5200", current.path(), ""), "Permission denied");
+    EXPECT_EQ(core::describeProgramSearch("/roms", "/usr/bin:/bin"),
+              "/roms, then PATH (/usr/bin:/bin)");
+}
+
 } // namespace

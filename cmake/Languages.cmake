@@ -1,5 +1,6 @@
-# The shipped languages: UTF-8 sources here, built into .lng files beside the program in the
-# build tree (where it finds them) and installed under share/quorvelin5200/languages.
+# The shipped languages: UTF-8 sources in languages/, built into .lng files in languages/ beside
+# the program in the build tree (where it finds them), and installed under
+# share/quorvelin5200/languages.
 set(QUORVELIN_LANGUAGES English Portuguese Spanish French German)
 
 set(built)
@@ -7,8 +8,8 @@ foreach(language IN LISTS QUORVELIN_LANGUAGES)
     set(output ${PROJECT_BINARY_DIR}/languages/${language}.lng)
     add_custom_command(OUTPUT ${output}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/languages
-        COMMAND quorvelin5200-lng to-lng ${CMAKE_CURRENT_SOURCE_DIR}/${language}.txt ${output}
-        DEPENDS quorvelin5200-lng ${CMAKE_CURRENT_SOURCE_DIR}/${language}.txt
+        COMMAND quorvelin5200-lng to-lng ${PROJECT_SOURCE_DIR}/languages/${language}.txt ${output}
+        DEPENDS quorvelin5200-lng ${PROJECT_SOURCE_DIR}/languages/${language}.txt
         COMMENT "Building language ${language}.lng"
         VERBATIM)
     list(APPEND built ${output})

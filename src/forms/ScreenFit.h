@@ -1,0 +1,16 @@
+#pragma once
+
+class QRect;
+class QWidget;
+
+namespace forms {
+
+// rect moved just enough to lie wholly within available (its top-left kept inside when it is
+// the larger of the two); unchanged when it already does.
+QRect fittedInto(const QRect& rect, const QRect& available);
+
+// Moves a top-level window placed where its layout says onto its screen's available area when
+// part of it would be off; where it fits, its position stands.
+void keepOnScreen(QWidget* window);
+
+} // namespace forms

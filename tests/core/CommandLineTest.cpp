@@ -1,0 +1,119 @@
+#include "core/CommandLine.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+using testsupport::CurrentDirectory;
+using testsupport::TempDir;
+
+// Placeholders in a case's arguments, replaced by paths of the test's own directory.
+constexpr const char* kFolder = "<folder>";
+constexpr const char* kFile = "<file>";
+constexpr const char* kMissing = "<missing>";
+constexpr const char* kDashFolder = "<dash-folder>";
+
+struct Case
+{
+    const char* name;
+    std::vector<std::string> arguments;
+    std::optional<int> status; // nothing: the program goes on to its window
+    const char* enters; // the directory current afterwards: a placeholder, or "" for unchanged
+    const char* out;    // expected on standard output, whole
+    const char* errorContains; // expected in standard error ("" for nothing at all)
+};
+
+const std::string kUsage = "Usage: Quorvelin5200 [--help | --version] [DIR]\n";
+
+class CommandLineTest : public ::testing::TestWithParam<Case>
+{
+};
+
+TEST_P(CommandLineTest, ActsBeforeAnyWindow)
+{
+    const Case& c = GetParam();
+    TempDir dir;
+    const std::string folder = dir.file("roms");
+    const std::string dashFolder = dir.file("-roms");
+    std::filesystem::create_directory(folder);
+    std::filesystem::create_directory(dashFolder);
+    const std::string file = dir.write("game.bin", "rom");
+    const auto place = [&](const std::string& text) {
+        if (text == kFolder)
+            return folder;
+        if (text == kFile)
+            return file;
+        if (text == kMissing)
+            return dir.file("missing");
+        if (text == kDashFolder)
+            return std::string("-roms");
+        return text;
+    };
+    std::vector<std::string> arguments;
+    for (const std::string& argument : c.arguments)
+        arguments.push_back(place(argument));
+
+    const std::string start = dir.path();
+    CurrentDirectory cwd(start);
+    std::ostringstream out, err;
+    const std::optional<int> status = core::applyCommandLine(arguments, out, err);
+
+    EXPECT_EQ(status, c.status);
+    const std::string expectedDirectory =
+        std::string(c.enters).empty()
+            ? start
+            : (c.enters == std::string(kDashFolder) ? dashFolder : place(c.enters));
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(expectedDirectory));
+    EXPECT_EQ(out.str(), c.out);
+    if (std::string(c.errorContains).empty()) {
+        EXPECT_EQ(err.str(), "");
+    } else {
+        EXPECT_NE(err.str().find(place(c.errorContains)), std::string::npos) << err.str();
+        // One line saying what is wrong, then the usage.
+        EXPECT_EQ(err.str().substr(err.str().find('\n') + 1), kUsage);
+    }
+}
+
+const std::string kHelp = core::helpText();
+const std::string kVersion = core::versionText();
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineTest,
+    ::testing::Values(
+        Case{"None", {}, std::nullopt, "", "", ""},
+        Case{"Folder", {kFolder}, std::nullopt, kFolder, "", ""},
+        Case{"FolderAfterDoubleDash", {"--", kDashFolder}, std::nullopt, kDashFolder, "", ""},
+        Case{"MissingFolder", {kMissing}, 2, "", "", "No such file or directory"},
+        Case{"AFile", {kFile}, 2, "", "", "Not a directory"},
+        Case{"EmptyName", {""}, 2, "", "", "No such file or directory"},
+        Case{"Help", {"--help"}, 0, "", kHelp.c_str(), ""},
+        Case{"HelpShort", {"-h"}, 0, "", kHelp.c_str(), ""},
+        Case{"HelpWinsOverAFolder", {kMissing, "--help"}, 0, "", kHelp.c_str(), ""},
+        Case{"Version", {"--version"}, 0, "", kVersion.c_str(), ""},
+        Case{"VersionShort", {"-v"}, 0, "", kVersion.c_str(), ""},
+        Case{"UnknownOption", {"--fullscreen"}, 2, "", "", "unknown option --fullscreen"},
+        Case{"QtOption", {"-platform", "offscreen"}, 2, "", "", "unknown option -platform"},
+        Case{"DashFolderWithoutDoubleDash", {kDashFolder}, 2, "", "", "unknown option -roms"},
+        Case{"TwoFolders", {kFolder, kFolder}, 2, "", "", "only one folder"},
+        Case{"HelpAfterDoubleDashIsAFolderName",
+             {"--", "--help"},
+             2,
+             "",
+             "",
+             "--help: No such file or directory"}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HelpAndVersionNameTheProgram)
+{
+    EXPECT_EQ(core::versionText().rfind("Quorvelin5200 ", 0), 0u);
+    EXPECT_EQ(core::helpText().rfind(kUsage, 0), 0u);
+    EXPECT_NE(core::helpText().find("--version"), std::string::npos);
+}
+
+} // namespace

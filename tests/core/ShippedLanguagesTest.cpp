@@ -1,0 +1,62 @@
+#include "core/ShippedLanguages.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using testsupport::TempDir;
+
+// A program folder laid out as installed (PREFIX/bin beside PREFIX/share) or as built (the
+// languages folder beside the program).
+struct Layout
+{
+    TempDir root;
+    std::string bin = root.file("bin");
+    std::string installed = root.file("share/quorvelin5200/languages");
+    std::string built = root.file("bin/languages");
+
+    Layout() { std::filesystem::create_directories(bin); }
+    void add(const std::string& folder, const std::string& name) const
+    {
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder + "/" + name) << "x";
+    }
+};
+
+TEST(ShippedLanguages, InstalledOnesLeaveOutWhatTheStartDirectoryHas)
+{
+    Layout layout;
+    for (const char* name : {"Portuguese.lng", "English.lng", "German.lng", "notes.txt"})
+        layout.add(layout.installed, name);
+    const std::string real = std::filesystem::canonical(layout.installed).string();
+
+    EXPECT_EQ(core::shippedLanguages(layout.bin, {}),
+              (std::vector<std::string>{real + "/English.lng", real + "/German.lng",
+                                        real + "/Portuguese.lng"}));
+    // The start directory's English.lng shadows the shipped one; a name differing in case
+    // is another file.
+    EXPECT_EQ(core::shippedLanguages(layout.bin, {"English.lng", "german.lng", "Mine.lng"}),
+              (std::vector<std::string>{real + "/German.lng", real + "/Portuguese.lng"}));
+}
+
+TEST(ShippedLanguages, BuildTreeWhenNotInstalledAndNothingWhenNeither)
+{
+    Layout layout;
+    EXPECT_TRUE(core::shippedLanguages(layout.bin, {}).empty());
+    layout.add(layout.built, "English.lng");
+    const std::string built = std::filesystem::canonical(layout.built).string();
+    EXPECT_EQ(core::shippedLanguages(layout.bin, {}),
+              std::vector<std::string>{built + "/English.lng"});
+    // An installed folder is the one used when both are there.
+    layout.add(layout.installed, "Portuguese.lng");
+    const std::string installed = std::filesystem::canonical(layout.installed).string();
+    EXPECT_EQ(core::shippedLanguages(layout.bin, {}),
+              std::vector<std::string>{installed + "/Portuguese.lng"});
+}
+
+} // namespace
