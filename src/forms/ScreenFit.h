@@ -10,7 +10,9 @@ namespace forms {
 QRect fittedInto(const QRect& rect, const QRect& available);
 
 // Moves a top-level window placed where its layout says onto its screen's available area when
-// part of it would be off; where it fits, its position stands.
+// part of it would be off; where it fits, its position stands. Called before the window is
+// shown, when its frame is not known yet: the window's own area is fitted, and the frame is
+// left to the window manager.
 void keepOnScreen(QWidget* window);
 
 } // namespace forms

@@ -319,8 +319,10 @@ void MainWindowTest::missingEmulatorIsReported()
     ModalWatcher watcher;
     QTest::mouseClick(control<QPushButton>("botaoJogar"), Qt::LeftButton);
     qputenv("PATH", savedPath);
-    QCOMPARE(watcher.texts,
-             QStringList{"The emulator program \"5200\" could not be found or started."});
+    // Where it looked and why follow on lines of their own (see PlayCommandTest).
+    QCOMPARE(watcher.texts.size(), 1);
+    QCOMPARE(watcher.texts[0].section('\n', 0, 0),
+             QString("The emulator program \"5200\" could not be found or started."));
     QVERIFY(formPrincipal->isVisible());
 }
 

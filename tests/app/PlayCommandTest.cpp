@@ -1,0 +1,260 @@
+#include "AppFixture.h"
+#include "UPrincipal.h"
+#include "forms/TFileListBox.h"
+#include "support/ModalWatcher.h"
+#include "support/StderrCapture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+#include <filesystem>
+#include <memory>
+
+using testsupport::AppFixture;
+using testsupport::ModalWatcher;
+using testsupport::StderrCapture;
+
+namespace {
+
+// Quotes, command substitution, backticks, globs and separators: pasted bare into a shell, this
+// name would run commands.
+const char* const kHostileRom = "it's \"x\" $(touch pwned) `touch pwned`;&|*.bin";
+
+} // namespace
+
+class PlayCommandTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void tooltipAndCopyPasteIntoAShellAsPlayStartsIt();
+    void contextMenusOfPlayAndTheListCopy_data();
+    void contextMenusOfPlayAndTheListCopy();
+    void eachPlayWritesItsLineToStandardError();
+    void badEndingsOfTheEmulatorAreReported_data();
+    void badEndingsOfTheEmulatorAreReported();
+    void missingOrUnstartableEmulatorSaysWhereAndWhy();
+
+private:
+    template <typename T> T* control(const char* name) const
+    {
+        return AppFixture::control<T>(formPrincipal, name);
+    }
+    QString playTooltip() const;
+    // Shows the context menu of widget as a right-click at its centre would, and picks its
+    // first entry; returns the entries' texts.
+    QStringList pickFromContextMenu(QWidget* widget);
+    QStringList playAndRecord();
+
+    std::unique_ptr<AppFixture> app_;
+    QString log_;
+};
+
+void PlayCommandTest::init()
+{
+    app_ = std::make_unique<AppFixture>();
+    for (const char* name : {"a game.bin", kHostileRom})
+        app_->dir().write(name, "rom");
+    log_ = QString::fromStdString(app_->dir().file("emulator.log"));
+    testsupport::installFakeEmulator(QString::fromStdString(app_->dir().path()), log_);
+    app_->start();
+}
+
+void PlayCommandTest::cleanup()
+{
+    app_.reset();
+}
+
+QString PlayCommandTest::playTooltip() const
+{
+    QPushButton* play = control<QPushButton>("botaoJogar");
+    const QPoint at = play->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, play->mapToGlobal(at));
+    QApplication::sendEvent(play, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+QStringList PlayCommandTest::pickFromContextMenu(QWidget* widget)
+{
+    QStringList entries;
+    QTimer poll;
+    // The menu runs its own event loop; it is read and used from inside that loop.
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        for (QAction* action : menu->actions())
+            entries << action->text();
+        if (!menu->actions().isEmpty())
+            menu->actions().first()->trigger();
+        menu->close();
+    });
+    poll.start(10);
+    QTimer::singleShot(5000, &poll, &QTimer::stop);
+    const QPoint at = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    return entries;
+}
+
+QStringList PlayCommandTest::playAndRecord()
+{
+    QFile::remove(log_);
+    QTest::mouseClick(control<QPushButton>("botaoJogar"), Qt::LeftButton);
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log_), 20000); }();
+    return testsupport::fakeEmulatorArguments(log_);
+}
+
+void PlayCommandTest::tooltipAndCopyPasteIntoAShellAsPlayStartsIt()
+{
+    auto* list = control<forms::TFileListBox>("listaArquivos");
+    list->setItemIndex(1);
+    QCOMPARE(list->selectedPath(), app_->dir().file(kHostileRom));
+    control<QCheckBox>("checkHabilitarPengo")->setChecked(true);
+    control<QLineEdit>("editMouse")->setText("1 2"); // one argument, blank and all
+
+    const QStringList started = playAndRecord();
+    QCOMPARE(started.value(0), QString::fromStdString(app_->dir().file(kHostileRom)));
+    QVERIFY(started.contains("-mouse=1 2"));
+
+    const QString tooltip = playTooltip();
+    QGuiApplication::clipboard()->clear();
+    QCOMPARE(pickFromContextMenu(control<QPushButton>("botaoJogar")),
+             QStringList{"Copy command line"});
+    QCOMPARE(QGuiApplication::clipboard()->text(), tooltip);
+    QVERIFY(!tooltip.contains('\n'));
+
+    // Pasted into a shell, the line starts the same emulator with the same arguments.
+    QFile::remove(log_);
+    QProcess shell;
+    shell.setWorkingDirectory(QString::fromStdString(app_->dir().path()));
+    shell.start("/bin/sh", {"-c", tooltip});
+    QVERIFY(shell.waitForFinished(20000));
+    QCOMPARE(shell.exitCode(), 0);
+    QCOMPARE(testsupport::fakeEmulatorArguments(log_), started);
+    QVERIFY(!std::filesystem::exists(app_->dir().file("pwned")));
+}
+
+void PlayCommandTest::contextMenusOfPlayAndTheListCopy_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("Play") << "botaoJogar";
+    QTest::newRow("ROM list") << "listaArquivos";
+}
+
+void PlayCommandTest::contextMenusOfPlayAndTheListCopy()
+{
+    QFETCH(QString, widget);
+    auto* list = control<forms::TFileListBox>("listaArquivos");
+    list->setItemIndex(0);
+    QWidget* target = formPrincipal->findChild<QWidget*>(widget);
+    // A right-click on the list lands on its viewport, as a person's does.
+    if (target == list)
+        target = list->viewport();
+    QGuiApplication::clipboard()->clear();
+    QCOMPARE(pickFromContextMenu(target), QStringList{"Copy command line"});
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromStdString(app_->dir().file("5200")) + " '" +
+                 QString::fromStdString(app_->dir().file("a game.bin")) +
+                 "' -mouse=0 -frame=1 -top=24");
+}
+
+void PlayCommandTest::eachPlayWritesItsLineToStandardError()
+{
+    control<forms::TFileListBox>("listaArquivos")->setItemIndex(1);
+    QStringList expected;
+    StderrCapture captured;
+    for (const bool debug : {false, true}) {
+        control<QCheckBox>("checkDebug")->setChecked(debug);
+        expected << playTooltip();
+        playAndRecord();
+    }
+    QVERIFY(expected[1].contains(" -debug "));
+    // Only the lines of the emulator's program: Qt may have its own say on standard error.
+    const QString program = QString::fromStdString(app_->dir().file("5200"));
+    const QStringList lines = captured.text().split('\n').filter(
+        QRegularExpression("^" + QRegularExpression::escape(program)));
+    QCOMPARE(lines, expected);
+}
+
+void PlayCommandTest::badEndingsOfTheEmulatorAreReported_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("status 3") << QByteArray("exit 3")
+                              << "Quorvelin5200: the emulator ended with status 3 (ROM a game.bin)";
+    QTest::newRow("signal") << QByteArray("kill -TERM $$")
+                            << "Quorvelin5200: the emulator was ended by signal 15, Terminated "
+                               "(ROM a game.bin)";
+    QTest::newRow("success") << QByteArray("exit 0") << QString();
+}
+
+void PlayCommandTest::badEndingsOfTheEmulatorAreReported()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, reported);
+    // Writes the log first, so the test knows it ran, then ends as asked.
+    app_->dir().write(
+        "5200", "#!/bin/sh\nprintf x > \"$FAKE5200_LOG\"\n" + script.toStdString() + "\n", true);
+    control<forms::TFileListBox>("listaArquivos")->setItemIndex(0);
+    StderrCapture captured;
+    playAndRecord();
+    if (reported.isEmpty()) {
+        // Nothing but the command line, however long one waits for the emulator to be collected.
+        QTest::qWait(500);
+        QVERIFY2(!captured.text().contains("the emulator"), qPrintable(captured.text()));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(captured.text().contains(reported + "\n"), 20000);
+    }
+}
+
+void PlayCommandTest::missingOrUnstartableEmulatorSaysWhereAndWhy()
+{
+    const QString dir = QString::fromStdString(app_->dir().path());
+    QFile::remove(dir + "/5200");
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent");
+    const QString where = "Looked in " + dir + ", then PATH (/nonexistent).\n";
+    {
+        ModalWatcher watcher;
+        QTest::mouseClick(control<QPushButton>("botaoJogar"), Qt::LeftButton);
+        QCOMPARE(watcher.texts, QStringList{"The emulator program \"5200\" could not be found or "
+                                            "started.\n" +
+                                            where + "Reason: No such file or directory."});
+    }
+    {
+        app_->dir().write("5200", "#!/bin/sh\n", false); // there, but not executable
+        ModalWatcher watcher;
+        QTest::mouseClick(control<QPushButton>("botaoJogar"), Qt::LeftButton);
+        QCOMPARE(watcher.texts.value(0).section('\n', 1), where + "Reason: Permission denied.");
+    }
+    {
+        // Executable, but its interpreter is missing: the system's own reason.
+        app_->dir().write("5200", "#!/nonexistent/interpreter\n", true);
+        ModalWatcher watcher;
+        QTest::mouseClick(control<QPushButton>("botaoJogar"), Qt::LeftButton);
+        QCOMPARE(watcher.texts.value(0).section('\n', 1),
+                 where + "Reason: No such file or directory.");
+    }
+    qputenv("PATH", savedPath);
+    QVERIFY(formPrincipal->isVisible());
+}
+
+QTEST_MAIN(PlayCommandTest)
+#include "PlayCommandTest.moc"
