@@ -54,9 +54,12 @@ start_x() {
     export DISPLAY=":$(head -n1 "$work/display")"
 }
 
-# Starts the program in directory $1 and waits for its main window; sets app_pid and window.
+# Starts the program in directory $1, with the arguments after it, and waits for its main
+# window; sets app_pid and window.
 start_program() {
-    (cd "$1" && exec "$program") >"$work/program.out" 2>&1 &
+    local directory="$1"
+    shift
+    (cd "$directory" && exec "$program" "$@") >"$work/program.out" 2>&1 &
     app_pid=$!
     pids+=("$app_pid")
     window="$(timeout 30 xdotool search --sync --onlyvisible --name "Quorvelin Atari 5200 Frontend")" ||

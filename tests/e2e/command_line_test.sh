@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The command line: --help, --version and every refusal answer without a display and open no
+# window; then the program started elsewhere with the ROM folder as its argument works in that
+# folder: the list, the emulator found there, the settings saved there.
+# Usage: command_line_test.sh PROGRAM FAKE_EMULATOR
+program="$1"
+fake="$2"
+source "$(dirname "$0")/lib.sh"
+
+make_rom_folder_with_fake_emulator
+printf 'rom' >"$roms/game.bin"
+printf 'not a folder' >"$work/file.bin"
+mkdir "$work/elsewhere"
+usage='Usage: Quorvelin5200 [--help | --version] [DIR]'
+
+# One row: the expected status, what standard output starts with, what the first line of
+# standard error says (empty: nothing at all), then the arguments.
+check() {
+    local status="$1" out="$2" err="$3"
+    shift 3
+    local got=0
+    # No display at all: a GUI object made before these answers would abort the program.
+    (cd "$work/elsewhere" && exec env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
+        "$program" "$@") >"$work/out" 2>"$work/err" </dev/null || got=$?
+    [ "$got" = "$status" ] || fail "$* exited $got, not $status: $(cat "$work/err")"
+    [[ "$(cat "$work/out")" == "$out"* ]] || fail "$*: standard output was: $(cat "$work/out")"
+    if [ -z "$err" ]; then
+        [ ! -s "$work/err" ] || fail "$*: standard error was: $(cat "$work/err")"
+    else
+        [ "$(head -n1 "$work/err")" = "Quorvelin5200: $err" ] ||
+            fail "$*: standard error was: $(cat "$work/err")"
+        [ "$(tail -n +2 "$work/err")" = "$usage" ] || fail "$*: no usage after the fault"
+    fi
+}
+
+check 0 "$usage" "" --help
+check 0 "$usage" "" -h
+check 0 "Quorvelin5200 " "" --version
+check 2 "" "$work/missing: No such file or directory" "$work/missing"
+check 2 "" "$work/file.bin: Not a directory" "$work/file.bin"
+check 2 "" "unknown option --fullscreen" --fullscreen
+check 2 "" "only one folder can be given, not also $roms" "$roms" "$roms"
+[ "$(ls -A "$work/elsewhere")" = "" ] || fail "a refused start left files behind"
+
+# With a display: started elsewhere, given the ROM folder (relative to where it starts).
+start_x
+start_program "$work/elsewhere" ../roms
+xdotool key --clearmodifiers Home
+xdotool key alt+j
+wait_for_file "$FAKE5200_LOG" || fail "the emulator in the ROM folder was not started"
+printf '%s\0' "$roms/game.bin" "-mouse=0" "-frame=1" "-top=24" >"$work/expected"
+cmp -s "$work/expected" "$FAKE5200_LOG" || fail "the emulator got: $(od -c "$FAKE5200_LOG" | head)"
+xdotool key alt+f
+wait_for_exit
+
+[ "$(stat -c %s "$roms/Quorvelin5200.cfg")" = 117 ] || fail "the settings were not saved in the ROM folder"
+[ "$(ls -A "$work/elsewhere")" = "" ] || fail "files were written where the program started"
+# Each Play wrote its command line to standard error.
+grep -qxF "$roms/5200 $roms/game.bin -mouse=0 -frame=1 -top=24" "$work/program.out" ||
+    fail "the command line was not logged: $(cat "$work/program.out")"
+echo "command_line_test: 7 command lines answered without a display; the ROM folder as argument used for ROMs, emulator and settings"
