@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (the program is build/Quorvelin5200). Extra arguments go to
-# the CMake configure step.
+# Configures and builds everything into build/: the program (build/Quorvelin5200), the tests and
+# the benchmarks. Extra arguments go to the CMake configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVELIN_BENCH=ON -DQUORVELIN_WERROR=ON "$@" >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVELIN_TESTS=ON -DQUORVELIN_BENCH=ON \
+    -DQUORVELIN_WERROR=ON "$@" >/dev/null
 cmake --build build -j "$(nproc)"

@@ -1,14 +1,30 @@
 #!/usr/bin/env bash
-# Installs what building and testing need on Debian 12, skipping what is already there.
+# Installs what building needs on Debian 12, skipping what is already there.
+#
+#   scripts/setup.sh program   what building and running the program needs
+#   scripts/setup.sh           that, and what the tests, benchmarks, fuzzing and packaging need
 set -euo pipefail
 
-packages=(
+program=(
     cmake make g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    fonts-liberation2
+)
+tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
-    xvfb xdotool x11-utils fonts-liberation2
+    xvfb xdotool x11-utils
+    desktop-file-utils appstream dpkg-dev man-db
 )
+
+case "${1:-all}" in
+program) packages=("${program[@]}") ;;
+all) packages=("${program[@]}" "${tests[@]}") ;;
+*)
+    echo "usage: $0 [program | all]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

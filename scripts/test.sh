@@ -6,7 +6,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
-scripts/setup.sh
+scripts/setup.sh all
 echo "== formatting"
 scripts/format.sh --check
 scripts/build.sh
