@@ -7,7 +7,6 @@
 #include "forms/ErrorBox.h"
 #include "forms/HandlerGuard.h"
 #include "forms/LabelFit.h"
-#include "forms/TFileListBox.h"
 #include "forms/WindowFrames.h"
 
 #include <QFile>

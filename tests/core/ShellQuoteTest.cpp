@@ -5,17 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#ifndef _WIN32
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
+#endif
 
 namespace {
 
 using testsupport::CurrentDirectory;
 using testsupport::TempDir;
 
+#ifndef _WIN32
 // Runs line with `sh -c` and returns what it wrote to standard output.
 std::string runInShell(const std::string& line)
 {
@@ -93,6 +97,8 @@ TEST(ShellQuote, EachWordAloneComesBackUnchanged)
     for (const std::string& word : kHostileWords)
         EXPECT_EQ(runInShell("printf '%s' " + core::shellQuote(word)), word) << word;
 }
+
+#endif
 
 // Ordinary paths and options stay readable: no quotes where no shell needs them.
 TEST(ShellQuote, PlainWordsStayBare)

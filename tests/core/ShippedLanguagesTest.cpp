@@ -1,5 +1,7 @@
 #include "core/ShippedLanguages.h"
 
+#include "core/PathNames.h"
+
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -36,12 +38,14 @@ TEST(ShippedLanguages, InstalledOnesLeaveOutWhatTheStartDirectoryHas)
     const std::string real = std::filesystem::canonical(layout.installed).string();
 
     EXPECT_EQ(core::shippedLanguages(layout.bin, {}),
-              (std::vector<std::string>{real + "/English.lng", real + "/German.lng",
-                                        real + "/Portuguese.lng"}));
+              (std::vector<std::string>{core::joinPath(real, "English.lng"),
+                                        core::joinPath(real, "German.lng"),
+                                        core::joinPath(real, "Portuguese.lng")}));
     // The start directory's English.lng shadows the shipped one; a name differing in case
     // is another file.
     EXPECT_EQ(core::shippedLanguages(layout.bin, {"English.lng", "german.lng", "Mine.lng"}),
-              (std::vector<std::string>{real + "/German.lng", real + "/Portuguese.lng"}));
+              (std::vector<std::string>{core::joinPath(real, "German.lng"),
+                                        core::joinPath(real, "Portuguese.lng")}));
 }
 
 TEST(ShippedLanguages, BuildTreeWhenNotInstalledAndNothingWhenNeither)
@@ -51,12 +55,12 @@ TEST(ShippedLanguages, BuildTreeWhenNotInstalledAndNothingWhenNeither)
     layout.add(layout.built, "English.lng");
     const std::string built = std::filesystem::canonical(layout.built).string();
     EXPECT_EQ(core::shippedLanguages(layout.bin, {}),
-              std::vector<std::string>{built + "/English.lng"});
+              std::vector<std::string>{core::joinPath(built, "English.lng")});
     // An installed folder is the one used when both are there.
     layout.add(layout.installed, "Portuguese.lng");
     const std::string installed = std::filesystem::canonical(layout.installed).string();
     EXPECT_EQ(core::shippedLanguages(layout.bin, {}),
-              std::vector<std::string>{installed + "/Portuguese.lng"});
+              std::vector<std::string>{core::joinPath(installed, "Portuguese.lng")});
 }
 
 } // namespace
