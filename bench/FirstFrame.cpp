@@ -1,0 +1,226 @@
+// Start-up on a real display: the time from starting a program to its main window being mapped
+// and to its first full frame, for the program and for a bare Qt window with one label, taken in
+// turns in a random order on an Xvfb display of its own. Prints README rows of medians.
+#include "ChildProcess.h"
+#include "DisplayServer.h"
+#include "FrameWatch.h"
+#include "RomDirectory.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace {
+
+struct Case
+{
+    std::string name;
+    int roms;
+    const char* program;
+    std::vector<double> mappedMs;
+    std::vector<double> paintedMs;
+    std::vector<double> peakMiB;
+};
+
+struct Options
+{
+    int rounds = 61;
+    std::vector<int> sizes = {0, 1000, 100000};
+};
+
+Options parseOptions(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--rounds=", 0) == 0) {
+            options.rounds = std::max(1, std::stoi(arg.substr(9)));
+        } else if (arg.rfind("--sizes=", 0) == 0) {
+            options.sizes.clear();
+            std::istringstream list(arg.substr(8));
+            for (std::string size; std::getline(list, size, ',');)
+                options.sizes.push_back(std::stoi(size));
+        } else {
+            throw std::runtime_error("usage: first_frame [--rounds=N] [--sizes=0,1000,...]");
+        }
+    }
+    return options;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// A distribution-free 95% interval for the median of values (from the binomial order statistics).
+std::pair<double, double> medianInterval(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const double n = double(values.size());
+    const double half = 0.98 * std::sqrt(n);
+    const auto low = std::size_t(std::clamp(std::floor(n / 2 - half), 0.0, n - 1));
+    const auto high = std::size_t(std::clamp(std::ceil(n / 2 + half), 0.0, n - 1));
+    return {values[low], values[high]};
+}
+
+// A home and runtime directory of their own, so that no user's settings or caches take part.
+class FreshHome
+{
+public:
+    FreshHome()
+    {
+        if (!::mkdtemp(path_.data()))
+            throw std::runtime_error("cannot make a home directory");
+        std::filesystem::create_directory(runtime());
+        ::chmod(runtime().c_str(), 0700);
+    }
+    ~FreshHome() { std::filesystem::remove_all(path_); }
+    const std::string& path() const { return path_; }
+    std::string runtime() const { return path_ + "/run"; }
+
+private:
+    std::string path_ = (std::filesystem::temp_directory_path() / "first-frame-XXXXXX").string();
+};
+
+std::string loadAverage()
+{
+    std::string one;
+    std::ifstream("/proc/loadavg") >> one;
+    return one;
+}
+
+void measure(Case& round, bench::FrameWatch& watch, const std::string& directory)
+{
+    const auto start = std::chrono::steady_clock::now();
+    bench::ChildProcess program({round.program}, directory);
+    const bench::FrameTimes times = watch.waitForFirstFrame(program);
+    const double peak = double(program.stop()) / 1024.0;
+    using Ms = std::chrono::duration<double, std::milli>;
+    round.mappedMs.push_back(Ms(times.mapped - start).count());
+    round.paintedMs.push_back(Ms(times.painted - start).count());
+    round.peakMiB.push_back(peak);
+}
+
+std::string formatMs(double ms)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f ms", ms);
+    return text;
+}
+
+std::string withThousands(int n)
+{
+    std::string digits = std::to_string(n);
+    for (int i = int(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(std::size_t(i), ",");
+    return digits;
+}
+
+void printTable(const std::vector<Case>& cases, const std::string& loadBefore)
+{
+    const Case& bare = cases.front();
+    const double bareFrame = median(bare.paintedMs);
+    const Case* emptyFolder = nullptr;
+    std::printf("\nXvfb, %zu rounds, each case once a round in a random order; load average %s "
+                "before, %s after\n\n",
+                bare.paintedMs.size(), loadBefore.c_str(), loadAverage().c_str());
+    std::printf("| start-up on a real display | window mapped | first frame | peak memory | "
+                "compared with | target | |\n|---|---|---|---|---|---|---|\n");
+    for (const Case& c : cases) {
+        const double frame = median(c.paintedMs);
+        std::string compared;
+        std::string target;
+        std::string verdict;
+        if (&c != &bare && c.roms == 0) {
+            emptyFolder = &c;
+            const double ratio = frame / bareFrame;
+            char text[32];
+            std::snprintf(text, sizeof text, "%.2fx bare", ratio);
+            compared = text;
+            target = "<= 1.3x";
+            verdict = ratio <= 1.3 ? "met" : "not met";
+        } else if (&c != &bare && c.roms == 1000 && emptyFolder) {
+            const double extra = frame - median(emptyFolder->paintedMs);
+            char text[48];
+            std::snprintf(text, sizeof text, "%+.1f ms on 0 ROMs", extra);
+            compared = text;
+            target = "<= +1 ms";
+            verdict = extra <= 1.0 ? "met" : "not met";
+        }
+        char peak[32];
+        std::snprintf(peak, sizeof peak, "%.1f MiB", median(c.peakMiB));
+        std::printf("| %s, %s ROMs | %s | %s | %s | %s | %s | %s |\n", c.name.c_str(),
+                    withThousands(c.roms).c_str(), formatMs(median(c.mappedMs)).c_str(),
+                    formatMs(frame).c_str(), peak, compared.c_str(), target.c_str(),
+                    verdict.c_str());
+    }
+    // Paired by round, so that the machine's load in that round cancels out.
+    for (const Case& c : cases) {
+        if (&c == &bare || !emptyFolder || &c == emptyFolder)
+            continue;
+        std::vector<double> extra;
+        for (std::size_t i = 0; i < c.paintedMs.size(); ++i)
+            extra.push_back(c.paintedMs[i] - emptyFolder->paintedMs[i]);
+        const auto [low, high] = medianInterval(extra);
+        std::printf("\n%s ROMs minus 0 ROMs, paired by round: median %+.2f ms, 95%% interval "
+                    "%+.2f to %+.2f ms",
+                    withThousands(c.roms).c_str(), median(extra), low, high);
+    }
+    std::printf("\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const Options options = parseOptions(argc, argv);
+        std::vector<Case> cases{{"bare window with one label", 0, BARE_LABEL_WINDOW, {}, {}, {}}};
+        for (int roms : options.sizes)
+            cases.push_back({"Quorvelin5200", roms, PROGRAM, {}, {}, {}});
+        std::map<int, std::string> directories;
+        for (const Case& c : cases)
+            directories[c.roms] = bench::romDirectory(c.roms);
+
+        const FreshHome home;
+        bench::DisplayServer display;
+        ::setenv("DISPLAY", display.name().c_str(), 1);
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        ::setenv("HOME", home.path().c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", home.runtime().c_str(), 1);
+        bench::FrameWatch watch(display.name());
+
+        const std::string loadBefore = loadAverage();
+        std::mt19937 random(5200);
+        std::vector<std::size_t> order(cases.size());
+        // Round 0 warms the caches and is not counted.
+        for (int round = 0; round <= options.rounds; ++round) {
+            for (std::size_t i = 0; i < order.size(); ++i)
+                order[i] = i;
+            std::shuffle(order.begin(), order.end(), random);
+            for (std::size_t i : order)
+                measure(cases[i], watch, directories[cases[i].roms]);
+            if (round == 0)
+                for (Case& c : cases)
+                    c.mappedMs.clear(), c.paintedMs.clear(), c.peakMiB.clear();
+        }
+        printTable(cases, loadBefore);
+    } catch (const std::exception& error) {
+        std::cerr << "first_frame: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

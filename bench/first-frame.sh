@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the program and the start-up helper, then times start-up on a real display (an Xvfb of
+# its own): the program at 0, 1,000 and 100,000 ROMs and a bare window with one label, taken in
+# turns, and prints the README rows of medians. Usage: bench/first-frame.sh [ROUNDS]
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+rounds="${1:-61}"
+build="$here/build-bench"
+"$here/scripts/setup.sh"
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVELIN_BENCH=ON \
+    -DQUORVELIN_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" >/dev/null
+cd "$build"
+bench/first_frame --rounds="$rounds"
