@@ -6,6 +6,7 @@
 #include "UPrincipal.h"
 #include "USobre.h"
 #include "forms/ButtonKeys.h"
+#include "forms/StylePixmaps.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -15,6 +16,7 @@ void createApplicationWindows()
 {
     QGuiApplication::setWindowIcon(QIcon(programIconPixmap()));
     forms::installButtonKeys();
+    forms::preloadStylePixmaps();
     formPrincipal = new TformPrincipal;
     AboutBox = new TAboutBox;
     formLanguage = new TformLanguage;

@@ -27,7 +27,14 @@ TformAddNewLanguage::TformAddNewLanguage(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(forms::kResizableWindowFlags);
     move(314, 192);
+}
+
+void TformAddNewLanguage::showEvent(QShowEvent* event)
+{
+    // At showing, not at start-up: fitting nineteen labels to their text delayed the main
+    // window's first paint for a window that may never be opened.
     forms::fitLabelsToText(this);
+    forms::ModalForm::showEvent(event);
 }
 
 TformAddNewLanguage::~TformAddNewLanguage() = default;

@@ -24,6 +24,9 @@ public slots:
     void Button1Click();
     void Button2Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The edits in the record's field order.
     std::array<QLineEdit*, core::kLanguageFieldCount> fieldEdits() const;

@@ -8,6 +8,7 @@
 #include "forms/TRadioGroup.h"
 #include "support/ModalWatcher.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -97,6 +98,7 @@ private slots:
     void creatorWritesTheTextsInRecordOrder_data();
     void creatorWritesTheTextsInRecordOrder();
     void creatorRefusesAnExistingName();
+    void creatorLabelsFitTheirTextWhenShown();
     void creatorWithAnEmptyNameWritesDotLng();
     void creatorRefusesNamesItCannotWrite_data();
     void creatorRefusesNamesItCannotWrite();
@@ -467,6 +469,28 @@ void LanguageWindowsTest::creatorRefusesAnExistingName()
     QVERIFY(creatorShown);
     QCOMPARE(focused, static_cast<QWidget*>(creatorEdit("editFileName")));
     QCOMPARE(readFile(fullPath("pt.lng")), existing);
+}
+
+void LanguageWindowsTest::creatorLabelsFitTheirTextWhenShown()
+{
+    app_->start();
+    QList<QLabel*> tooNarrow;
+    int labels = 0;
+    const auto watcher = showLanguages(
+        [&](forms::TFileListBox*) {
+            QTest::mouseClick(control<QPushButton>(formLanguage, "botaoCreate"), Qt::LeftButton);
+        },
+        [&] {
+            for (QLabel* label : formAddNewLanguage->findChildren<QLabel*>()) {
+                ++labels;
+                const QString shown = QString(label->text()).remove('&');
+                if (label->width() < label->fontMetrics().horizontalAdvance(shown))
+                    tooNarrow << label;
+            }
+        });
+    QCOMPARE(watcher->texts, QStringList());
+    QCOMPARE(labels, 19);
+    QCOMPARE(tooNarrow, QList<QLabel*>());
 }
 
 void LanguageWindowsTest::creatorWithAnEmptyNameWritesDotLng()

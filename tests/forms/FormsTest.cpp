@@ -3,6 +3,7 @@
 #include "forms/HandlerGuard.h"
 #include "forms/ModalForm.h"
 #include "forms/ProgramStarter.h"
+#include "forms/StylePixmaps.h"
 #include "forms/TFileListBox.h"
 #include "forms/TRadioGroup.h"
 #include "support/ModalWatcher.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,6 +31,7 @@ private slots:
     void errorBoxAddsFullStopOnlyAfterCharactersAboveIt();
     void failedHandlerShowsErrorBoxAndProgramCarriesOn();
     void radioGroupSelectionRules();
+    void groupBoxFrameComesFromThePreloadedPixmap();
     void fileListFillsWhenFirstShownWithNothingSelected();
     void fileListDoubleClickAnywhereSignals();
     void fileListSelectionMovesButIsNeverCleared();
@@ -122,6 +126,29 @@ void FormsTest::radioGroupSelectionRules()
     QCOMPARE(group.itemIndex(), -1);
     group.setItemIndex(0); // nothing to select: stays at none
     QCOMPARE(group.itemIndex(), -1);
+}
+
+void FormsTest::groupBoxFrameComesFromThePreloadedPixmap()
+{
+    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    const QString frame = forms::fusionGroupBoxFrame();
+    const QString key = forms::pixmapFileCacheKey(frame);
+
+    // Qt's own load of the file (the one that asks every image plugin) files it under our key.
+    QPixmapCache::clear();
+    const QPixmap loadedByQt(frame);
+    QVERIFY(!loadedByQt.isNull());
+    QPixmap cached;
+    QVERIFY(QPixmapCache::find(key, &cached));
+    QCOMPARE(cached.cacheKey(), loadedByQt.cacheKey());
+
+    // After the preload the style's load is that very pixmap, with the same pixels.
+    QPixmapCache::clear();
+    forms::preloadStylePixmaps();
+    QVERIFY(QPixmapCache::find(key, &cached));
+    const QPixmap asTheStyleLoadsIt(frame);
+    QCOMPARE(asTheStyleLoadsIt.cacheKey(), cached.cacheKey());
+    QCOMPARE(asTheStyleLoadsIt.toImage(), loadedByQt.toImage());
 }
 
 void FormsTest::fileListFillsWhenFirstShownWithNothingSelected()

@@ -1,0 +1,20 @@
+#pragma once
+
+class QString;
+
+namespace forms {
+
+// Fusion draws every group box's frame from an image in Qt's resources, read with QPixmap(file).
+// That load lets every image plugin look at the file first (loading the GIF, ICO and JPEG plugins
+// and libjpeg) before Qt's own PNG reader takes it. Reading it here with the PNG reader alone,
+// into the cache entry that QPixmap(file) looks up, keeps the first paint from loading them; the
+// style then draws the very same pixels. Does nothing under another style.
+void preloadStylePixmaps();
+
+// The file Fusion draws a group box's frame from.
+QString fusionGroupBoxFrame();
+
+// The QPixmapCache key under which QPixmap(file) keeps a pixmap loaded from file.
+QString pixmapFileCacheKey(const QString& file);
+
+} // namespace forms
