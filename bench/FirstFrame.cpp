@@ -201,6 +201,9 @@ int main(int argc, char** argv)
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
         ::setenv("HOME", home.path().c_str(), 1);
         ::setenv("XDG_RUNTIME_DIR", home.runtime().c_str(), 1);
+        // No session bus: Qt's attempt to reach one then fails at once, the same for every
+        // program, instead of starting one through dbus-launch when that is installed.
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + home.path() + "/no-bus").c_str(), 1);
         bench::FrameWatch watch(display.name());
 
         const std::string loadBefore = loadAverage();
