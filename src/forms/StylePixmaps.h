@@ -14,7 +14,9 @@ void preloadStylePixmaps();
 // The file Fusion draws a group box's frame from.
 QString fusionGroupBoxFrame();
 
-// The QPixmapCache key under which QPixmap(file) keeps a pixmap loaded from file.
+// The QPixmapCache key under which QPixmap(file) keeps a pixmap loaded from file: Qt's own
+// (Qt 6's QPixmap::load), which Qt does not publish. Should a Qt release change it, the style
+// reads the file as it did before, and the forms tests fail to say so.
 QString pixmapFileCacheKey(const QString& file);
 
 } // namespace forms
