@@ -35,7 +35,7 @@ struct Case
 
 struct Options
 {
-    int rounds = 61;
+    int rounds = 101;
     std::vector<int> sizes = {0, 1000, 100000};
 };
 

@@ -4,7 +4,7 @@
 # turns, and prints the README rows of medians. Usage: bench/first-frame.sh [ROUNDS]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-rounds="${1:-61}"
+rounds="${1:-101}"
 build="$here/build-bench"
 "$here/scripts/setup.sh"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVELIN_BENCH=ON \
