@@ -8,7 +8,7 @@ rounds="${1:-101}"
 build="$here/build-bench"
 "$here/scripts/setup.sh"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVELIN_BENCH=ON \
-    -DQUORVELIN_TESTS=OFF >/dev/null
+    -DQUORVELIN_TESTS=OFF -DQUORVELIN_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
 cd "$build"
 bench/first_frame --rounds="$rounds"
