@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test; exits non-zero when any test fails. Four stages, each
-# stopping the run when it fails: the sources' formatting; the plain build and its tests; the same tests built with
-# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, where any report fails; the
-# fuzz targets on their seeds plus a short run each (scripts/fuzz.sh).
+# Sets up, builds and runs every test; exits non-zero when any test fails. Five stages, each
+# stopping the run when it fails: the sources' formatting; the plain build and its tests; the
+# same tests built with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, where any
+# report fails; the fuzz targets on their seeds plus a short run each (scripts/fuzz.sh); core and
+# its tests built for Windows and run under wine (scripts/test-windows.sh).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
@@ -43,3 +44,6 @@ fi
 
 echo "== fuzz targets"
 scripts/fuzz.sh
+
+echo "== core for Windows, under wine"
+scripts/test-windows.sh

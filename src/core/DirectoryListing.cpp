@@ -9,8 +9,9 @@
 #include <string_view>
 
 #ifdef _WIN32
-#include <filesystem>
-#include <system_error>
+#include "core/WideText.h"
+
+#include <windows.h>
 #else
 #include <dirent.h>
 #include <sys/stat.h>
@@ -149,13 +150,26 @@ std::vector<std::string> listDirectory(const std::string& directory, const std::
 {
     std::vector<std::string> names;
 #ifdef _WIN32
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
-         it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (isListable(name) && matchesMask(name, mask) && it->is_regular_file(error))
-            names.push_back(name);
-    }
+    // All names, matched here: the system's own mask would also match the short 8.3 names
+    // ("*.bin" would list "Long name.binary" through "LONGNA~1.BIN").
+    WIN32_FIND_DATAW entry;
+    const HANDLE find =
+        ::FindFirstFileExW(widen(joinPath(directory, "*")).c_str(), FindExInfoBasic, &entry,
+                           FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (find == INVALID_HANDLE_VALUE)
+        return names;
+    // Folders and devices are no files; hidden and system files are left out as a file list
+    // of plain files leaves them out there.
+    constexpr DWORD kNotListed = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE |
+                                 FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    do {
+        if ((entry.dwFileAttributes & kNotListed) != 0)
+            continue;
+        std::string name = narrow(entry.cFileName);
+        if (isListable(name) && matchesMask(name, mask))
+            names.push_back(std::move(name));
+    } while (::FindNextFileW(find, &entry));
+    ::FindClose(find);
 #else
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), &::closedir);
     if (!dir)

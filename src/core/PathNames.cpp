@@ -55,7 +55,8 @@ std::string currentDirectory()
 {
     std::error_code error;
     const std::filesystem::path path = std::filesystem::current_path(error);
-    return error ? std::string(".") : path.string();
+    // UTF-8 on Windows, where string() would give the ANSI code page and lose what it lacks.
+    return error ? std::string(".") : path.u8string();
 }
 
 } // namespace core

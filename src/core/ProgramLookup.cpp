@@ -2,13 +2,17 @@
 
 #include "core/PathNames.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #ifdef _WIN32
-#include <io.h>
+#include "core/ProgramExtensions.h"
+#include "core/SystemFile.h"
+#include "core/WideText.h"
+
+#include <windows.h>
 #else
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -18,41 +22,75 @@ namespace {
 
 #ifdef _WIN32
 constexpr char kPathListSeparator = ';';
-const std::vector<std::string> kProgramSuffixes{".com", ".exe", ".bat"};
+
+// Any file that is no folder: Windows starts it by its extension, not by a permission bit.
+bool isStartable(const std::string& path)
+{
+    return isExistingNonDirectory(path);
+}
+
+std::vector<std::string> fileNames(const std::string& name, const std::string& pathExt)
+{
+    return windowsProgramNames(name, pathExt);
+}
+
+// The variable as UTF-8 (the narrow getenv gives the ANSI code page), empty when unset.
+std::string environmentVariable(const wchar_t* name)
+{
+    const DWORD length = ::GetEnvironmentVariableW(name, nullptr, 0);
+    if (length == 0)
+        return {};
+    std::wstring value(length, L'\0');
+    value.resize(::GetEnvironmentVariableW(name, value.data(), length));
+    return narrow(value);
+}
 #else
 constexpr char kPathListSeparator = ':';
-const std::vector<std::string> kProgramSuffixes{""};
-#endif
 
 bool isStartable(const std::string& path)
 {
-#ifdef _WIN32
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-#else
     struct stat info
     {
     };
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
            ::access(path.c_str(), X_OK) == 0;
-#endif
 }
 
-std::vector<std::string> candidates(const std::string& directory, const std::string& name)
+std::vector<std::string> fileNames(const std::string& name, const std::string&)
+{
+    return {name};
+}
+#endif
+
+std::vector<std::string> candidates(const std::string& directory, const std::string& name,
+                                    const std::string& pathExt)
 {
     std::vector<std::string> paths;
-    for (const std::string& suffix : kProgramSuffixes)
-        paths.push_back(joinPath(directory, name + suffix));
+    for (const std::string& fileName : fileNames(name, pathExt))
+        paths.push_back(joinPath(directory, fileName));
     return paths;
 }
 
-const char* searchPathOfProcess()
+} // namespace
+
+std::string searchPathOfProcess()
 {
+#ifdef _WIN32
+    return environmentVariable(L"PATH");
+#else
     const char* path = std::getenv("PATH");
     return path ? path : "";
+#endif
 }
 
-} // namespace
+std::string programExtensionsOfProcess()
+{
+#ifdef _WIN32
+    return environmentVariable(L"PATHEXT");
+#else
+    return {};
+#endif
+}
 
 std::vector<std::string> programSearchDirectories(const std::string& currentDirectory,
                                                   const std::string& searchPath)
@@ -71,10 +109,10 @@ std::vector<std::string> programSearchDirectories(const std::string& currentDire
 }
 
 std::optional<std::string> findProgram(const std::string& name, const std::string& currentDirectory,
-                                       const std::string& searchPath)
+                                       const std::string& searchPath, const std::string& pathExt)
 {
     for (const std::string& directory : programSearchDirectories(currentDirectory, searchPath))
-        for (const std::string& candidate : candidates(directory, name))
+        for (const std::string& candidate : candidates(directory, name, pathExt))
             if (isStartable(candidate))
                 return candidate;
     return std::nullopt;
@@ -82,17 +120,18 @@ std::optional<std::string> findProgram(const std::string& name, const std::strin
 
 std::optional<std::string> findProgram(const std::string& name)
 {
-    return findProgram(name, currentDirectory(), searchPathOfProcess());
+    return findProgram(name, currentDirectory(), searchPathOfProcess(),
+                       programExtensionsOfProcess());
 }
 
 std::string programNotFoundReason(const std::string& name, const std::string& currentDirectory,
-                                  const std::string& searchPath)
+                                  const std::string& searchPath, const std::string& pathExt)
 {
     // Something by that name that findProgram passed over can only be one that cannot be run.
     for (const std::string& directory : programSearchDirectories(currentDirectory, searchPath))
-        for (const std::string& candidate : candidates(directory, name)) {
+        for (const std::string& candidate : candidates(directory, name, pathExt)) {
             std::error_code error;
-            if (std::filesystem::exists(candidate, error))
+            if (std::filesystem::exists(std::filesystem::u8path(candidate), error))
                 return std::make_error_code(std::errc::permission_denied).message();
         }
     return std::make_error_code(std::errc::no_such_file_or_directory).message();

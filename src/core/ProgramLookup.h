@@ -6,14 +6,21 @@
 
 namespace core {
 
-// Finds a program the way the classic command interpreter did: the current directory first,
-// then each directory of the search path (an empty entry means the current directory).
-// Returns the path to start, or nothing when no executable file of that name is found.
+// Finds a program the way the command interpreter does: the current directory first, then each
+// directory of the search path (an empty entry means the current directory). On Windows, in
+// each directory, the name with each extension of pathExt in turn (see windowsProgramNames):
+// "5200" finds 5200.exe, 5200.com, 5200.bat or 5200.cmd; elsewhere pathExt is not used and the
+// file must be executable. Returns the path to start, or nothing when no such file is found.
 std::optional<std::string> findProgram(const std::string& name, const std::string& currentDirectory,
-                                       const std::string& searchPath);
+                                       const std::string& searchPath,
+                                       const std::string& pathExt = "");
 
-// findProgram with the process's current directory and PATH.
+// findProgram with the process's current directory, PATH and (on Windows) PATHEXT.
 std::optional<std::string> findProgram(const std::string& name);
+
+// The process's PATH and PATHEXT (empty when unset; PATHEXT is empty outside Windows).
+std::string searchPathOfProcess();
+std::string programExtensionsOfProcess();
 
 // The directories findProgram looks in, in order.
 std::vector<std::string> programSearchDirectories(const std::string& currentDirectory,
@@ -22,7 +29,7 @@ std::vector<std::string> programSearchDirectories(const std::string& currentDire
 // Why findProgram found nothing, in the system's words: "Permission denied" when a file of that
 // name is there but cannot be run, "No such file or directory" when there is none at all.
 std::string programNotFoundReason(const std::string& name, const std::string& currentDirectory,
-                                  const std::string& searchPath);
+                                  const std::string& searchPath, const std::string& pathExt = "");
 
 // For the user: where the lookup goes, e.g. "/roms, then PATH (/usr/bin:/bin)".
 std::string describeProgramSearch(const std::string& currentDirectory,

@@ -110,7 +110,11 @@ void RecordFile::create(std::size_t recordSize)
             fail(errno);
         if (!S_ISREG(info.st_mode) || hasNoWriteBits(info))
             throw IoError(IoCode::AccessDenied);
+#ifdef _WIN32
+        if (::_chsize(fd.get(), 0) != 0)
+#else
         if (::ftruncate(fd.get(), 0) != 0)
+#endif
             fail(errno);
     }
     if (!fd.valid())

@@ -1,31 +1,12 @@
 #pragma once
 
-#include "core/IoError.h"
+#include "FileOutcome.h"
 
 #include <csignal>
-#include <string>
-#include <utility>
 
 #include <sys/resource.h>
 
 namespace testsupport {
-
-// What an operation threw: code 0 when it threw no IoError.
-struct IoOutcome
-{
-    int code = 0;
-    std::string text;
-};
-
-template <class Operation> IoOutcome ioOutcomeOf(Operation&& operation)
-{
-    try {
-        std::forward<Operation>(operation)();
-    } catch (const core::IoError& error) {
-        return {error.code(), error.what()};
-    }
-    return {};
-}
 
 // Lowers a resource limit of this process for the lifetime of the object. Assert nothing while
 // it is in force: the test framework's own files are limited too. A file-size limit also ignores

@@ -4,19 +4,47 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace testsupport {
+namespace {
+
+#ifdef _WIN32
+constexpr char kSeparator = '\\';
+#else
+constexpr char kSeparator = '/';
+#endif
+
+} // namespace
 
 TempDir::TempDir()
 {
+#ifdef _WIN32
+    // No mkdtemp: a random name, made exclusively by create_directory.
+    std::random_device seed;
+    std::mt19937 random(seed());
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+        const std::filesystem::path candidate =
+            base / ("quorvelin-" + std::to_string(random() % 1000000000u));
+        std::error_code error;
+        if (std::filesystem::create_directory(candidate, error))
+            path_ = candidate.u8string();
+    }
+    if (path_.empty())
+        throw std::runtime_error("cannot create a temporary directory");
+#else
     std::string pattern = (std::filesystem::temp_directory_path() / "quorvelin-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot create a temporary directory");
     path_ = pattern;
+#endif
 }
 
 TempDir::~TempDir()
@@ -35,26 +63,27 @@ TempDir::~TempDir()
 
 std::string TempDir::file(const std::string& name) const
 {
-    return path_ + "/" + name;
+    return path_ + kSeparator + name;
 }
 
 std::string TempDir::write(const std::string& name, const std::string& bytes, bool executable) const
 {
     const std::string path = file(name);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(std::filesystem::u8path(path), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
     out.close();
     if (!out)
         throw std::runtime_error("cannot write test file " + path);
     if (executable)
-        std::filesystem::permissions(path, std::filesystem::perms::owner_exec,
+        std::filesystem::permissions(std::filesystem::u8path(path),
+                                     std::filesystem::perms::owner_exec,
                                      std::filesystem::perm_options::add);
     return path;
 }
 
 std::string readFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

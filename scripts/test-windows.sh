@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Cross-builds core and its tests as Windows programs with mingw-w64 (build-windows/, GoogleTest
+# built from Debian's source package) and runs them under wine. The Qt windows are not built:
+# Qt for Windows is not available here.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$here"
+gtest_source=/usr/src/googletest
+
+cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVELIN_GUI=OFF -DQUORVELIN_WERROR=ON \
+    -DQUORVELIN_GTEST_SOURCE="$gtest_source" >/dev/null
+cmake --build build-windows -j "$(nproc)"
+
+# A wine configuration of our own, made on the first run and kept in the build directory, so
+# that nothing of the user's ~/.wine is used or changed. No display: nothing may open a window
+# or wait for a click. No wine debug output, and no offer to install Mono or Gecko.
+export WINEPREFIX="$here/build-windows/wineprefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+# Ends the wine server of this configuration (and every program still running in it) however
+# the run ends.
+trap 'wineserver -k 2>/dev/null || true' EXIT
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "== making the wine configuration in $WINEPREFIX"
+    # Its notes (and the one about the 32-bit half that is not installed) go to a log.
+    if ! { timeout 300 wineboot --init && timeout 300 wineserver --wait; } \
+        >build-windows/wineboot.log 2>&1; then
+        cat build-windows/wineboot.log >&2
+        echo "FAIL: wine could not make its configuration" >&2
+        exit 1
+    fi
+fi
+# One CTest test per program; GoogleTest's brief mode prints its failures, skips and totals.
+GTEST_BRIEF=1 ctest --test-dir build-windows --verbose --timeout 600 |
+    grep -Ev '^(UpdateCTestConfiguration|Constructing|Done constructing|Updating test list|Added 0 tests|Checking test dependency)'

@@ -1,0 +1,41 @@
+#include "core/ProgramExtensions.h"
+
+#include "core/AsciiCase.h"
+
+#include <algorithm>
+
+namespace core {
+namespace {
+
+std::vector<std::string> splitList(const std::string& list)
+{
+    std::vector<std::string> entries;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t end = list.find(';', start);
+        if (end == std::string::npos)
+            end = list.size();
+        if (end > start)
+            entries.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return entries;
+}
+
+} // namespace
+
+std::vector<std::string> windowsProgramNames(const std::string& name, const std::string& pathExt)
+{
+    std::vector<std::string> extensions = splitList(pathExt);
+    if (extensions.empty())
+        extensions = splitList(kDefaultPathExt);
+    std::vector<std::string> names;
+    if (std::any_of(extensions.begin(), extensions.end(),
+                    [&](const std::string& extension) { return endsWithNoCase(name, extension); }))
+        names.push_back(name);
+    for (const std::string& extension : extensions)
+        names.push_back(name + extension);
+    return names;
+}
+
+} // namespace core

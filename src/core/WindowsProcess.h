@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Windows only: starting a program with an exact argument vector, without a command interpreter
+// for a program and with a defused one for a batch file.
+namespace core {
+
+// A started process. Letting it go does not end or wait for the process.
+class StartedProcess
+{
+public:
+    explicit StartedProcess(void* handle) : handle_(handle) {}
+    ~StartedProcess();
+    StartedProcess(StartedProcess&& other) noexcept : handle_(other.handle_)
+    {
+        other.handle_ = nullptr;
+    }
+    StartedProcess& operator=(StartedProcess&&) = delete;
+    StartedProcess(const StartedProcess&) = delete;
+    StartedProcess& operator=(const StartedProcess&) = delete;
+
+    // The exit code once the process has ended within milliseconds, else nothing.
+    std::optional<unsigned long> wait(unsigned long milliseconds) const;
+
+private:
+    void* handle_;
+};
+
+// Starts programPath (UTF-8) with these arguments and returns without waiting. A .bat or .cmd
+// file runs under the system's cmd.exe with batchCommandLine; anything else is started directly
+// with windowsCommandLine, which the program's CommandLineToArgvW or C runtime reads back as the
+// same arguments. Throws UnsafeArgument when an argument cannot be passed safely, and
+// std::runtime_error with the system's reason when the program cannot be started.
+StartedProcess startProcess(const std::string& programPath,
+                            const std::vector<std::string>& arguments);
+
+// The system's own cmd.exe, never one that the current directory or PATH offers.
+std::string commandInterpreter();
+
+// Starts application with commandLine exactly as given (its first word is the program's name
+// for itself). Throws std::runtime_error with the system's reason.
+StartedProcess startWithCommandLine(const std::string& application, const std::string& commandLine);
+
+} // namespace core
