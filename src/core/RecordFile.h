@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SystemFile.h"
+
 #include <cstddef>
 #include <string>
 
@@ -9,7 +11,8 @@ namespace core {
 inline constexpr std::size_t kMaxFileNameLength = 259;
 
 // A file that is a bare sequence of fixed-size records, with no header, count or checksum. Every
-// failing operation throws IoError with the code the Windows file calls would give.
+// failing operation throws IoError with the code the Windows file calls give (on Windows, the
+// code they do give). While open, other programs may read and write the file, not delete it.
 //
 // An empty name opens nothing and does not fail; the first end test, read or write on it then
 // fails with 6, as an invalid handle does.
@@ -17,7 +20,7 @@ class RecordFile
 {
 public:
     RecordFile() = default;
-    ~RecordFile(); // closes an open file without reporting
+    ~RecordFile() = default; // closes an open file without reporting
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
@@ -30,12 +33,12 @@ public:
     static bool exists(const std::string& name);
     bool exists() const { return exists(name_); }
 
-    // Opens for reading and writing at the first record. A file without write bits fails with 5.
+    // Opens for reading and writing at the first record. A read-only file fails with 5.
     void openExisting(std::size_t recordSize);
     // Opens for reading only, so that a read-only file can be read.
     void openForReading(std::size_t recordSize);
     // Creates the file, or empties an existing one, open for reading and writing. An existing
-    // file without write bits fails with 5 and keeps its contents.
+    // read-only file fails with 5 and keeps its contents.
     void create(std::size_t recordSize);
     // Creates a new file and never touches an existing one (which fails with 80).
     void createExclusive(std::size_t recordSize);
@@ -64,18 +67,15 @@ private:
         OpenWithoutHandle
     };
 
-    void open(std::size_t recordSize, int flags);
+    void open(std::size_t recordSize, FileAccess access, FileCreation creation);
     bool startOpening(std::size_t recordSize); // false: an empty name, nothing to open
-    void finishOpening(int fd);                // takes the descriptor over
     void checkName() const;
-    int handle() const; // the descriptor, or throws 6 when there is none
-    [[noreturn]] void fail(int err) const;
-
-    // Closes the descriptor, if any, and returns the system's error number, 0 on success.
-    int closeHandle();
+    // The open file, or throws 103 when closed and 6 when there is none.
+    SystemFile& file();
+    const SystemFile& file() const;
 
     std::string name_;
-    int fd_ = -1; // a plain descriptor, so that this header needs no system header
+    SystemFile file_;
     State state_ = State::Closed;
     std::size_t recordSize_ = 0;
 };

@@ -36,8 +36,9 @@ public:
     // Opens a regular file; a folder, device or pipe fails with 5 (and never blocks), and so
     // does a read-only file opened for writing unless this call made it: read-only is the
     // attribute on Windows, and no write permission bit on POSIX, even for root. Other programs
-    // may go on reading and writing it, not deleting it. writeThrough: every write is on the
-    // disk when it returns. mode: the permission bits of a file made on POSIX.
+    // may go on reading and writing it, not deleting it. writeThrough: on Windows every write
+    // goes through to the disk (POSIX callers flush() instead). mode: the permission bits of a
+    // file made on POSIX.
     static SystemFile open(const std::string& path, FileAccess access, FileCreation creation,
                            bool writeThrough = false, int mode = 0666);
 
@@ -50,6 +51,10 @@ public:
     std::size_t read(void* data, std::size_t size);
     // Writes all bytes: 101 (disk full) when only part of them could be stored.
     void write(const void* data, std::size_t size);
+    // POSIX: hands the file to this owner (where the system allows) and sets these permission
+    // bits, whatever the umask took away. Nothing on Windows, where the file that is replaced
+    // passes on its attributes and security.
+    void keepOwnerAndMode(unsigned owner, unsigned group, unsigned mode);
     // Cuts or extends the file to size bytes.
     void resize(std::uint64_t size);
     // Everything written so far is on the disk when it returns.

@@ -74,6 +74,14 @@ SystemFile SystemFile::open(const std::string& path, FileAccess access, FileCrea
     // A device ("NUL", "COM1") or a pipe is no record file.
     if (::GetFileType(handle) != FILE_TYPE_DISK)
         throw IoError(IoCode::AccessDenied);
+    // The system refuses to write a read-only file, but not to every account everywhere (not
+    // to root under wine): the attribute is looked at here too, as the rule is the file's.
+    BY_HANDLE_FILE_INFORMATION information = {};
+    if (!::GetFileInformationByHandle(handle, &information))
+        file.fail();
+    if (access != FileAccess::Read && !file.created_ &&
+        (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0)
+        throw IoError(IoCode::AccessDenied);
     return file;
 }
 
@@ -127,6 +135,8 @@ void SystemFile::write(const void* data, std::size_t size)
         stored += count;
     }
 }
+
+void SystemFile::keepOwnerAndMode(unsigned, unsigned, unsigned) {}
 
 void SystemFile::resize(std::uint64_t size)
 {

@@ -40,9 +40,23 @@ std::string narrow(const std::wstring& wide)
     return fromWide(CP_UTF8, wide);
 }
 
-std::string utf8ToAnsiCodePage(const std::string& utf8)
+std::optional<std::string> utf8ToAnsiCodePage(const std::string& utf8)
 {
-    return fromWide(CP_ACP, widen(utf8));
+    const std::wstring wide = widen(utf8);
+    if (wide.empty())
+        return std::string();
+    BOOL lossy = FALSE;
+    const int length = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(),
+                                             int(wide.size()), nullptr, 0, nullptr, &lossy);
+    if (length <= 0 || lossy)
+        return std::nullopt;
+    std::string bytes(std::size_t(length), '\0');
+    ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), int(wide.size()), bytes.data(),
+                          length, nullptr, &lossy);
+    // A broken UTF-8 sequence came in as U+FFFD, which the code page lacks too.
+    if (lossy || ansiCodePageToUtf8(bytes) != utf8)
+        return std::nullopt;
+    return bytes;
 }
 
 std::string ansiCodePageToUtf8(const std::string& bytes)

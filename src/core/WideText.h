@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Windows only: core's texts and paths are UTF-8; the W functions of Win32 take UTF-16.
@@ -9,9 +10,9 @@ namespace core {
 std::wstring widen(const std::string& utf8);
 std::string narrow(const std::wstring& wide);
 
-// The bytes of utf8 in the system's ANSI code page, as files written on Windows hold texts; a
-// character the code page lacks becomes '?'.
-std::string utf8ToAnsiCodePage(const std::string& utf8);
+// The bytes of utf8 in the system's ANSI code page, as files written on Windows hold texts;
+// nothing when the code page lacks a character of it (no '?', no best-fit letter instead).
+std::optional<std::string> utf8ToAnsiCodePage(const std::string& utf8);
 std::string ansiCodePageToUtf8(const std::string& bytes);
 
 } // namespace core
