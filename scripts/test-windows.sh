@@ -33,5 +33,23 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     fi
 fi
 # One CTest test per program; GoogleTest's brief mode prints its failures, skips and totals.
-GTEST_BRIEF=1 ctest --test-dir build-windows --verbose --timeout 600 |
-    grep -Ev '^(UpdateCTestConfiguration|Constructing|Done constructing|Updating test list|Added 0 tests|Checking test dependency)'
+run_tests() {
+    GTEST_BRIEF=1 ctest --test-dir build-windows --verbose --timeout 600 |
+        grep -Ev '^(UpdateCTestConfiguration|Constructing|Done constructing|Updating test list|Added 0 tests|Checking test dependency)'
+}
+
+# The full-disk cases need a disk that fills up: a small tmpfs, mounted in a mount namespace of
+# this run's own (so that it goes with the run, however the run ends) where that is allowed,
+# that is as root. The wine server must run inside that namespace too, to see the disk.
+small_disk="$here/build-windows/small-disk"
+mkdir -p "$small_disk"
+if [ "$(id -u)" -eq 0 ] && unshare --mount --propagation private true 2>/dev/null; then
+    wineserver -k 2>/dev/null || true
+    export -f run_tests
+    export QUORVELIN_SMALL_DISK="Z:${small_disk//\//\\}"
+    unshare --mount --propagation private bash -c \
+        'set -euo pipefail; mount -t tmpfs -o size=64k quorvelin-small-disk "$1"; run_tests' _ "$small_disk"
+else
+    echo "(not root: the full-disk cases are skipped)"
+    run_tests
+fi

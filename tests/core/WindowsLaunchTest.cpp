@@ -50,8 +50,18 @@ std::string echoProgram()
 struct Echoed
 {
     std::string commandLine;
-    Arguments arguments;
+    Arguments arguments;    // as CommandLineToArgvW splits the line
+    Arguments crtArguments; // as the C runtime splits it for main
 };
+
+Arguments splitAtNul(const std::string& bytes)
+{
+    Arguments texts;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find('\0', start)) != std::string::npos; start = end + 1)
+        texts.push_back(bytes.substr(start, end - start));
+    return texts;
+}
 
 Echoed readEchoed(const std::string& output);
 
@@ -60,6 +70,7 @@ Echoed runEcho(const std::string& program, const Arguments& arguments, const Tem
 {
     const std::string output = dir.file("echoed.txt");
     std::filesystem::remove(std::filesystem::u8path(output));
+    std::filesystem::remove(std::filesystem::u8path(output + ".crt"));
     ::SetEnvironmentVariableW(L"QUORVELIN_ARGV_ECHO", core::widen(output).c_str());
     const core::StartedProcess process = core::startProcess(program, arguments);
     const auto exitCode = process.wait(60000);
@@ -69,15 +80,13 @@ Echoed runEcho(const std::string& program, const Arguments& arguments, const Tem
 
 Echoed readEchoed(const std::string& output)
 {
-    const std::string bytes = testsupport::readFile(output);
+    Arguments texts = splitAtNul(testsupport::readFile(output));
     Echoed echoed;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find('\0', start)) != std::string::npos; start = end + 1) {
-        if (start == 0)
-            echoed.commandLine = bytes.substr(0, end);
-        else
-            echoed.arguments.push_back(bytes.substr(start, end - start));
+    if (!texts.empty()) {
+        echoed.commandLine = texts.front();
+        echoed.arguments.assign(texts.begin() + 1, texts.end());
     }
+    echoed.crtArguments = splitAtNul(testsupport::readFile(output + ".crt"));
     return echoed;
 }
 
@@ -96,6 +105,7 @@ TEST(WindowsLaunch, HostileRomPathsReachTheProgramExactly)
         const Echoed echoed = runEcho(echoProgram(), {rom, "-control=key", "-pengo"}, dir);
         EXPECT_EQ(echoed.arguments, (Arguments{rom, "-control=key", "-pengo"}))
             << "command line: " << echoed.commandLine;
+        EXPECT_EQ(echoed.crtArguments, echoed.arguments) << "command line: " << echoed.commandLine;
     }
 }
 
@@ -130,6 +140,7 @@ TEST(WindowsBatchLaunch, NamesReachTheProgramBehindTheWrapper)
         const Echoed echoed = runEcho(wrapper, {rom, "-mouse=0"}, dir);
         EXPECT_EQ(echoed.arguments, (Arguments{rom, "-mouse=0"}))
             << "command line: " << echoed.commandLine;
+        EXPECT_EQ(echoed.crtArguments, echoed.arguments) << "command line: " << echoed.commandLine;
     }
 }
 
@@ -162,7 +173,9 @@ TEST(WindowsBatchLaunch, TheInterpreterReadsEveryArgumentBack)
     const core::StartedProcess process =
         core::startWithCommandLine(core::commandInterpreter(), line);
     ASSERT_EQ(process.wait(60000), 0ul) << line;
-    EXPECT_EQ(readEchoed(output).arguments, names) << line;
+    const Echoed echoed = readEchoed(output);
+    EXPECT_EQ(echoed.arguments, names) << line;
+    EXPECT_EQ(echoed.crtArguments, names) << line;
 }
 
 // Arguments that try to end the quoting and run a command of their own: none may create the

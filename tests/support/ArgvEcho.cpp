@@ -1,6 +1,8 @@
 // Windows test helper: writes the command line it was given, then each argument after its own
-// name as CommandLineToArgvW splits it, to the file named by QUORVELIN_ARGV_ECHO, all UTF-8 and
-// each followed by a NUL byte. Written to a temporary name and renamed, so the file is whole.
+// name as CommandLineToArgvW splits it, to the file named by QUORVELIN_ARGV_ECHO; and the
+// arguments as the C runtime split them for wmain to that name plus ".crt". All UTF-8, each
+// text followed by a NUL byte. Each file is written to a temporary name and renamed, so it is
+// whole.
 #include <string>
 
 #include <windows.h>
@@ -18,9 +20,23 @@ std::string utf8(const wchar_t* text)
     return bytes;
 }
 
+bool writeWhole(const std::wstring& path, const std::string& bytes)
+{
+    const std::wstring temporary = path + L".part";
+    const HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const bool ok = ::WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
+                    written == bytes.size();
+    ::CloseHandle(file);
+    return ok && ::MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
 } // namespace
 
-int main()
+int wmain(int argc, wchar_t** crtArgv)
 {
     wchar_t output[MAX_PATH];
     const DWORD length = ::GetEnvironmentVariableW(L"QUORVELIN_ARGV_ECHO", output, MAX_PATH);
@@ -35,17 +51,11 @@ int main()
     for (int i = 1; i < count; ++i)
         bytes += utf8(argv[i]) + '\0';
     ::LocalFree(argv);
+    std::string crtBytes;
+    for (int i = 1; i < argc; ++i)
+        crtBytes += utf8(crtArgv[i]) + '\0';
 
-    const std::wstring temporary = std::wstring(output) + L".part";
-    const HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    if (!writeWhole(std::wstring(output) + L".crt", crtBytes) || !writeWhole(output, bytes))
         return 4;
-    DWORD written = 0;
-    const bool ok = ::WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
-                    written == bytes.size();
-    ::CloseHandle(file);
-    if (!ok || !::MoveFileExW(temporary.c_str(), output, MOVEFILE_REPLACE_EXISTING))
-        return 5;
     return 0;
 }
