@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 TEST(ControlKeyword, SelectsItsChoiceByExactBytes)
@@ -37,9 +41,18 @@ TEST(ControlKeyword, SelectsItsChoiceByExactBytes)
     }
 }
 
+std::string repeated(const std::string& text, std::size_t times)
+{
+    std::string result;
+    for (std::size_t i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
 // A directory part that makes any path at least 101 bytes long.
 const std::string kLongDirectory = "/home/" + std::string(94, 'd') + "/";
 
+// On every platform: what fits is kept, a longer path becomes its bare name.
 TEST(StorableLanguagePath, KeepsWhatFitsAndOtherwiseTheBareName)
 {
     const std::string fitsExactly = "/" + std::string(93, 'p') + "/a.lng"; // 100 bytes
@@ -59,18 +72,6 @@ TEST(StorableLanguagePath, KeepsWhatFitsAndOtherwiseTheBareName)
         {"long path, name of 100 bytes", kLongDirectory + nameOf100, nameOf100},
         {"long path, name of 101 bytes", kLongDirectory + nameOf101, std::nullopt},
         {"bare name of 101 bytes", nameOf101, std::nullopt},
-        // Counted in bytes: "ç" takes two of them.
-        {"multi-byte name",
-         kLongDirectory + "fran\xc3\xa7"
-                          "ais.lng",
-         std::string("fran\xc3\xa7"
-                     "ais.lng")},
-#ifndef _WIN32
-        // A backslash is an ordinary character in a POSIX file name, not a separator.
-        {"backslash in the name", kLongDirectory + "pt\\br.lng", std::string("pt\\br.lng")},
-#else
-        {"Windows separators", "C:\\" + std::string(100, 'd') + "\\pt.lng", std::string("pt.lng")},
-#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -78,5 +79,73 @@ TEST(StorableLanguagePath, KeepsWhatFitsAndOtherwiseTheBareName)
         EXPECT_EQ(core::storableLanguagePath(c.fullPath), c.stored);
     }
 }
+
+#ifndef _WIN32
+// The file system's own bytes: counted as UTF-8, and a backslash is part of a name.
+TEST(StorableLanguagePathPosix, StoredAsTheFileSystemsBytes)
+{
+    const struct
+    {
+        const char* what;
+        std::string fullPath;
+        std::optional<std::string> stored;
+    } cases[] = {
+        {"two bytes for ç",
+         kLongDirectory + "fran\xc3\xa7"
+                          "ais.lng",
+         std::string("fran\xc3\xa7"
+                     "ais.lng")},
+        {"backslash in the name", kLongDirectory + "pt\\br.lng", std::string("pt\\br.lng")},
+        {"100 bytes of ç", "/" + repeated("\xc3\xa7", 49) + ".lng", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(core::storableLanguagePath(c.fullPath), c.stored);
+    }
+}
+#else
+// The ANSI code page, as the earlier program stored the path; a path it cannot hold exactly is
+// remembered by its bare name where that fits it, and not at all otherwise.
+TEST(StorableLanguagePathWindows, StoredInTheAnsiCodePage)
+{
+    if (::GetACP() != 1252)
+        GTEST_SKIP() << "the cases are written for code page 1252; this system uses " << ::GetACP();
+    const std::string greek = "\xce\xb5\xce\xbb"; // no letter of code page 1252
+    const struct
+    {
+        const char* what;
+        std::string fullPath;
+        std::optional<std::string> stored;
+    } cases[] = {
+        {"one byte for ç",
+         "C:\\Jeux\\fran\xc3\xa7"
+         "ais.lng",
+         std::string("C:\\Jeux\\fran\xe7"
+                     "ais.lng")},
+        {"100 bytes, ç counted as one", "C:\\" + repeated("\xc3\xa7", 93) + ".lng",
+         "C:\\" + std::string(93, '\xe7') + ".lng"},
+        {"Windows separators", "C:\\" + std::string(100, 'd') + "\\pt.lng", std::string("pt.lng")},
+        {"a folder outside the code page", "C:\\" + greek + "\\pt.lng", std::string("pt.lng")},
+        {"a name outside the code page", "C:\\Jeux\\" + greek + ".lng", std::nullopt},
+        {"a letter only a best fit could give", "C:\\J\xc4\x85.lng", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(core::storableLanguagePath(c.fullPath), c.stored);
+    }
+}
+
+// Read back as the path it names.
+TEST(StorableLanguagePathWindows, ReadBackAsTheSamePath)
+{
+    if (::GetACP() != 1252)
+        GTEST_SKIP() << "the cases are written for code page 1252; this system uses " << ::GetACP();
+    core::TConfigRecord record{};
+    record.LanguageFile.assign("C:\\Jeux\\fran\xe7"
+                               "ais.lng");
+    EXPECT_EQ(core::languageFilePath(record), "C:\\Jeux\\fran\xc3\xa7"
+                                              "ais.lng");
+}
+#endif
 
 } // namespace

@@ -1,3 +1,4 @@
+// POSIX only: the savers are processes made with fork().
 #include "core/AtomicSave.h"
 
 #include "support/TempDir.h"
@@ -38,7 +39,7 @@ pid_t startSaver(const std::string& record, int saves)
 // Two processes save over one file again and again while this one reads it, as a third program
 // starting meanwhile would: at every look the file is there and holds one whole record of one of
 // them, and every save succeeds.
-TEST(ConcurrentSave, TwoSaversAlwaysLeaveOneWholeRecord)
+TEST(ConcurrentSavePosix, TwoSaversAlwaysLeaveOneWholeRecord)
 {
     TempDir dir;
     CurrentDirectory cd(dir.path());
