@@ -2,6 +2,7 @@
 
 #include "core/IntegerConversion.h"
 #include "core/PathNames.h"
+#include "core/StoredFileName.h"
 
 namespace core {
 namespace {
@@ -42,12 +43,17 @@ TConfigRecord recordForSave(const TConfigRecord& current, const OptionValues& va
 std::optional<std::string> storableLanguagePath(const std::string& fullPath)
 {
     constexpr std::size_t capacity = decltype(TConfigRecord::LanguageFile)::capacity;
-    if (fullPath.size() <= capacity)
-        return fullPath;
-    const std::string name = splitPath(fullPath).name;
-    if (name.size() <= capacity)
-        return name;
+    for (const std::string& candidate : {fullPath, splitPath(fullPath).name}) {
+        const auto stored = fileNameForRecord(candidate);
+        if (stored && stored->size() <= capacity)
+            return stored;
+    }
     return std::nullopt;
+}
+
+std::string languageFilePath(const TConfigRecord& record)
+{
+    return fileNameFromRecord(record.LanguageFile.text());
 }
 
 } // namespace core

@@ -40,6 +40,11 @@ TConfigRecord recordForSave(const TConfigRecord& current, const OptionValues& va
 // What LanguageFile records for a language chosen by its full path: the path itself when it fits
 // the field, otherwise the bare file name (the file lies in the current directory, where the next
 // start looks), rather than a cut path that names nothing. Nothing when even the name is too long.
+// Stored as StoredFileName.h says (the ANSI code page on Windows); a path that code page cannot
+// hold exactly is stored as its bare name where the name can be, and otherwise not at all.
 std::optional<std::string> storableLanguagePath(const std::string& fullPath);
+
+// The path that LanguageFile names, as the program's own file names are written.
+std::string languageFilePath(const TConfigRecord& record);
 
 } // namespace core
