@@ -1,24 +1,25 @@
 #include "core/AtomicSave.h"
 
-#include "core/FileDescriptor.h"
 #include "core/IoError.h"
 #include "core/PathNames.h"
 #include "core/RecordFile.h"
+#include "core/SystemFile.h"
 
-#include <cerrno>
 #include <random>
 
 #ifdef _WIN32
-#include <io.h>
+#include "core/WideText.h"
+
 #include <windows.h>
 #else
+#include "core/FileDescriptor.h"
+
+#include <cerrno>
 #include <unistd.h>
 #endif
 
 namespace core {
 namespace {
-
-constexpr int kMaxLinks = 40; // as the system's own limit on following links
 
 // The name placed in the directory that holds path, beside what path names.
 std::string besidePath(const std::string& path, const std::string& name)
@@ -27,12 +28,83 @@ std::string besidePath(const std::string& path, const std::string& name)
     return directory.empty() ? name : joinPath(directory, name);
 }
 
+// A hidden name that no listing of "*.cfg", "*.lng" or "*.bin" picks up.
+std::string temporaryName(const std::string& target, std::mt19937& random)
+{
+    return besidePath(target, "." + splitPath(target).name.substr(0, 100) + "." +
+                                  std::to_string(random() % 1000000000u) + ".tmp");
+}
+
+// What is there before the save.
+struct Existing
+{
+    bool exists = false;
+    unsigned owner = 0;
+    unsigned group = 0;
+    unsigned mode = 0666;
+};
+
+#ifdef _WIN32
+std::string resolveLinks(const std::string& name)
+{
+    return name;
+}
+
+// A file without the read-only attribute, or nothing; anything else fails with its code.
+Existing inspect(const std::string& target)
+{
+    const DWORD attributes = ::GetFileAttributesW(widen(target).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND)
+            return {};
+        throw IoError(int(error));
+    }
+    if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0)
+        throw IoError(IoCode::AccessDenied);
+    return {true};
+}
+
+bool isHeldOpen(DWORD error)
+{
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+           error == ERROR_USER_MAPPED_FILE;
+}
+
+// Puts the new file in the old one's place. ReplaceFileW keeps
+// the old file's attributes and security. False when another program holds the old file open
+// without delete sharing, so that nothing can take its place.
+bool putInPlace(const std::string& temporary, const std::string& target, bool replacing)
+{
+    const std::wstring from = widen(temporary);
+    const std::wstring to = widen(target);
+    if (replacing) {
+        // The new contents are on the disk already (written through and flushed); until the
+        // replacement itself is, a crash finds the old file whole.
+        if (::ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                           nullptr, nullptr))
+            return true;
+        if (isHeldOpen(::GetLastError()))
+            return false;
+    }
+    // No file to replace, or one ReplaceFileW could not take: a plain move.
+    if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    const DWORD error = ::GetLastError();
+    if (replacing && isHeldOpen(error))
+        return false;
+    throw IoError(int(error));
+}
+
+void syncDirectory(const std::string&) {}
+#else
+constexpr int kMaxLinks = 40; // as the system's own limit on following links
+
 // The file a name finally leads to, following symbolic links even when the last one dangles, so
 // that a link the user made stays a link.
 std::string resolveLinks(const std::string& name)
 {
     std::string path = name;
-#ifndef _WIN32
     for (int links = 0;; ++links) {
         struct stat info = {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
@@ -48,94 +120,70 @@ std::string resolveLinks(const std::string& name)
         path =
             !target.empty() && isPathSeparator(target.front()) ? target : besidePath(path, target);
     }
-#else
-    return path;
-#endif
 }
 
-// A hidden name that no listing of "*.cfg", "*.lng" or "*.bin" picks up.
-std::string temporaryName(const std::string& target, std::mt19937& random)
+// A regular file with a write permission bit, or nothing; anything else fails with its code.
+Existing inspect(const std::string& target)
 {
-    return besidePath(target, "." + splitPath(target).name.substr(0, 100) + "." +
-                                  std::to_string(random() % 1000000000u) + ".tmp");
+    struct stat info = {};
+    if (::stat(target.c_str(), &info) != 0) {
+        if (errno == ENOENT)
+            return {};
+        throw IoError(ioCodeFromErrno(errno, target));
+    }
+    if (!S_ISREG(info.st_mode) || hasNoWriteBits(info))
+        throw IoError(IoCode::AccessDenied);
+    return {true, unsigned(info.st_uid), unsigned(info.st_gid), unsigned(info.st_mode & 0777)};
+}
+
+bool putInPlace(const std::string& temporary, const std::string& target, bool)
+{
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        throw IoError(ioCodeFromErrno(errno, target));
+    return true;
 }
 
 void syncDirectory(const std::string& dir)
 {
-#ifndef _WIN32
     // Makes the rename itself durable. Some file systems cannot sync a directory; by then the new
     // contents are in place, so that is no reason to report a failure.
     FileDescriptor fd = openFile(dir, O_RDONLY | O_DIRECTORY);
     if (fd.valid())
         ::fsync(fd.get());
-#else
-    (void)dir;
-#endif
 }
-
-int syncFile(int fd)
-{
-#ifdef _WIN32
-    return ::_commit(fd) == 0 ? 0 : errno;
-#else
-    int result;
-    do
-        result = ::fsync(fd);
-    while (result != 0 && errno == EINTR);
-    return result == 0 ? 0 : errno;
 #endif
-}
 
-int renameOver(const std::string& from, const std::string& to)
-{
-#ifdef _WIN32
-    return ::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) ? 0 : EACCES;
-#else
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-#endif
-}
-
-// Removes the temporary file unless it was renamed into place.
+// Removes the temporary file, once it is made, unless it was put in place.
 class TemporaryFile
 {
 public:
-    explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
+    TemporaryFile() = default;
     ~TemporaryFile()
     {
         if (!path_.empty())
-            ::unlink(path_.c_str());
+            removeFile(path_);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
+    void made(std::string path) { path_ = std::move(path); }
     void keep() { path_.clear(); }
 
 private:
     std::string path_;
 };
 
-// The fallback for a directory that takes no new file (someone else's, or one without write
-// permission) while the file itself is writable: without it no save could ever succeed there.
-// The file is written over, then cut to the new size and flushed; unlike the rename, a crash
-// in between can leave it part old, part new.
+// The fallback where nothing can take the file's place while the file itself is writable: a
+// directory that takes no new file (someone else's, or one without write permission), or, on
+// Windows, a file another program holds open (sharing writing, not deletion). Without it no save
+// could ever succeed there. The file is written over, then cut to the new size and flushed;
+// unlike the rename, a crash in between can leave it part old, part new.
 void rewriteInPlace(const std::string& target, const void* data, std::size_t size)
 {
-    FileDescriptor fd = openFile(target, O_WRONLY | O_NONBLOCK | O_NOCTTY);
-    if (!fd.valid())
-        throw IoError(ioCodeFromErrno(errno, target));
-    struct stat info = {};
-    if (::fstat(fd.get(), &info) != 0)
-        throw IoError(ioCodeFromErrno(errno, target));
-    if (!S_ISREG(info.st_mode) || hasNoWriteBits(info))
-        throw IoError(IoCode::AccessDenied);
-    clearNonBlocking(fd.get());
-    if (const int code = writeAll(fd.get(), data, size, target))
-        throw IoError(code);
-    if (::ftruncate(fd.get(), off_t(size)) != 0)
-        throw IoError(ioCodeFromErrno(errno, target));
-    if (const int err = syncFile(fd.get()))
-        throw IoError(ioCodeFromErrno(err, target));
-    if (const int err = fd.close())
-        throw IoError(ioCodeFromErrno(err, target));
+    SystemFile file = SystemFile::open(target, FileAccess::Write, FileCreation::OpenExisting, true);
+    file.write(data, size);
+    file.resize(size);
+    file.flush();
+    file.close();
 }
 
 } // namespace
@@ -146,46 +194,37 @@ void replaceFileContents(const std::string& name, const void* data, std::size_t 
         throw IoError(IoCode::InvalidFilename);
 
     const std::string target = resolveLinks(name);
-    struct stat old = {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (!replacing && errno != ENOENT)
-        throw IoError(ioCodeFromErrno(errno, target));
-    if (replacing && (!S_ISREG(old.st_mode) || hasNoWriteBits(old)))
-        throw IoError(IoCode::AccessDenied);
+    const Existing old = inspect(target);
 
     std::random_device seed;
     std::mt19937 random(seed());
-    FileDescriptor fd;
+    // Before the file, so that it goes after it: Windows removes no file that is still open.
+    TemporaryFile cleanup;
+    SystemFile file;
     std::string temporary;
-    for (int attempt = 0; attempt < 100 && !fd.valid(); ++attempt) {
+    for (int attempt = 0; attempt < 100 && !file.isOpen(); ++attempt) {
         temporary = temporaryName(target, random);
-        fd = openFile(temporary, O_WRONLY | O_CREAT | O_EXCL,
-                      replacing ? int(old.st_mode & 0777) : 0666);
-        if (!fd.valid() && replacing && (errno == EACCES || errno == EPERM))
-            return rewriteInPlace(target, data, size);
-        if (!fd.valid() && errno != EEXIST)
-            throw IoError(ioCodeFromErrno(errno, target));
+        try {
+            file = SystemFile::open(temporary, FileAccess::Write, FileCreation::CreateNew, true,
+                                    int(old.mode));
+        } catch (const IoError& error) {
+            if (old.exists && error.code() == IoCode::AccessDenied)
+                return rewriteInPlace(target, data, size);
+            if (error.code() != IoCode::FileExists)
+                throw;
+        }
     }
-    if (!fd.valid())
-        throw IoError(ioCodeFromErrno(EEXIST, target));
-    TemporaryFile cleanup(temporary);
+    if (!file.isOpen())
+        throw IoError(IoCode::FileExists);
+    cleanup.made(temporary);
 
-#ifndef _WIN32
-    if (replacing) {
-        // Only root may hand the file back to another owner; anyone else owns it already, so a
-        // refusal here loses nothing.
-        [[maybe_unused]] const int ownerKept = ::fchown(fd.get(), old.st_uid, old.st_gid);
-        ::fchmod(fd.get(), old.st_mode & 0777); // the umask may have taken bits away
-    }
-#endif
-    if (const int code = writeAll(fd.get(), data, size, target))
-        throw IoError(code);
-    if (const int err = syncFile(fd.get()))
-        throw IoError(ioCodeFromErrno(err, target));
-    if (const int err = fd.close())
-        throw IoError(ioCodeFromErrno(err, target));
-    if (const int err = renameOver(temporary, target))
-        throw IoError(ioCodeFromErrno(err, target));
+    if (old.exists)
+        file.keepOwnerAndMode(old.owner, old.group, old.mode);
+    file.write(data, size);
+    file.flush();
+    file.close();
+    if (!putInPlace(temporary, target, old.exists))
+        return rewriteInPlace(target, data, size);
     cleanup.keep();
     syncDirectory(parentDirectory(target));
 }

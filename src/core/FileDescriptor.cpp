@@ -5,11 +5,7 @@
 #include <cerrno>
 #include <utility>
 
-#ifdef _WIN32
-#include <io.h>
-#else
 #include <unistd.h>
-#endif
 
 namespace core {
 
@@ -45,7 +41,7 @@ FileDescriptor openFile(const std::string& path, int flags, int mode)
 {
     int fd;
     do
-        fd = ::open(path.c_str(), flags | O_CLOEXEC | O_BINARY, mode);
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
     while (fd < 0 && errno == EINTR);
     return FileDescriptor(fd);
 }
@@ -86,22 +82,14 @@ long long readAll(int fd, void* data, std::size_t size)
 
 void clearNonBlocking(int fd)
 {
-#ifndef _WIN32
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-#else
-    (void)fd;
-#endif
 }
 
 bool hasNoWriteBits(const struct stat& info)
 {
-#ifdef _WIN32
-    return (info.st_mode & _S_IWRITE) == 0;
-#else
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-#endif
 }
 
 } // namespace core

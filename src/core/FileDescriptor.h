@@ -7,26 +7,10 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-// Flags the Windows C runtime lacks; there every file is binary and nothing is inherited.
-#ifdef _WIN32
-#ifndef O_CLOEXEC
-#define O_CLOEXEC 0
-#endif
-#ifndef O_NONBLOCK
-#define O_NONBLOCK 0
-#endif
-#ifndef O_NOCTTY
-#define O_NOCTTY 0
-#endif
-#else
-#ifndef O_BINARY
-#define O_BINARY 0
-#endif
-#endif
-
 namespace core {
 
-// An owned POSIX file descriptor, closed when the object goes. Internal to the file operations.
+// POSIX only (Windows files are handles, see SystemFileWin32.cpp): an owned file descriptor,
+// closed when the object goes. Internal to the file operations.
 class FileDescriptor
 {
 public:
@@ -48,8 +32,8 @@ private:
     int fd_ = -1;
 };
 
-// open() that retries when a signal interrupts it. Always adds O_CLOEXEC and O_BINARY: the
-// program starts other processes, which must not inherit its files.
+// open() that retries when a signal interrupts it. Always adds O_CLOEXEC: the program starts
+// other processes, which must not inherit its files.
 FileDescriptor openFile(const std::string& path, int flags, int mode = 0666);
 
 // Writes all bytes, retrying interrupted and partial writes. Returns 0 on success; otherwise the

@@ -1,6 +1,6 @@
 #include "core/RecordReading.h"
 
-#include "FileFaults.h"
+#include "FileOutcome.h"
 #include "core/RecordFile.h"
 #include "support/TempDir.h"
 
@@ -11,6 +11,10 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -35,11 +39,25 @@ std::string records(std::size_t size, int count, std::size_t tail = 0)
     return bytes + std::string(tail, 'z');
 }
 
-// How many descriptors the process holds: tells whether a load still has its file open.
-std::size_t openDescriptors()
+// Whether this process holds the file open: tells whether a load has closed it.
+bool isHeldOpen(const std::string& name)
 {
-    const auto begin = std::filesystem::directory_iterator("/proc/self/fd");
-    return std::size_t(std::distance(begin, std::filesystem::directory_iterator()));
+#ifdef _WIN32
+    // The file operations share no deletion: while they hold a file, it cannot be renamed.
+    const std::wstring path = std::filesystem::u8path(name).wstring();
+    const std::wstring probe = path + L".probe";
+    if (!::MoveFileW(path.c_str(), probe.c_str()))
+        return ::GetLastError() == ERROR_SHARING_VIOLATION;
+    ::MoveFileW(probe.c_str(), path.c_str());
+    return false;
+#else
+    const std::filesystem::path target = std::filesystem::canonical(name);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        if (std::filesystem::read_symlink(entry.path(), error) == target)
+            return true;
+    return false;
+#endif
 }
 
 TEST(RecordReading, SettingsApplyEachWholeRecordBeforeTheNextIsRead)
@@ -114,17 +132,15 @@ TEST(RecordReading, StartupLanguageAppliesTheFirstRecordWithTheFileOpen)
     CurrentDirectory cd(dir.path());
     dir.write("en.lng", records(sizeof(TLanguageRecord), 2));
     TLanguageRecord record{};
-    const std::size_t descriptors = openDescriptors();
-    std::size_t descriptorsWhileApplied = 0;
+    bool heldWhileApplied = false;
 
-    const bool found = core::loadStartupLanguage("en.lng", record, [&](const TLanguageRecord&) {
-        descriptorsWhileApplied = openDescriptors();
-    });
+    const bool found = core::loadStartupLanguage(
+        "en.lng", record, [&](const TLanguageRecord&) { heldWhileApplied = isHeldOpen("en.lng"); });
 
     EXPECT_TRUE(found);
     EXPECT_EQ(bytesOf(record), std::string(sizeof record, 'a'));
-    EXPECT_EQ(descriptorsWhileApplied, descriptors + 1) << "applied before the file is closed";
-    EXPECT_EQ(openDescriptors(), descriptors);
+    EXPECT_TRUE(heldWhileApplied) << "applied before the file is closed";
+    EXPECT_FALSE(isHeldOpen("en.lng"));
 }
 
 TEST(RecordReading, StartupLanguageWithoutAFileOrAWholeRecord)
@@ -176,19 +192,18 @@ TEST(RecordReading, ChosenLanguageAppliesTheLastRecordOrThePreviousOne)
         dir.write("fr.lng", records(sizeof(TLanguageRecord), c.records, c.tail));
         TLanguageRecord record;
         std::memset(&record, 'Z', sizeof record);
-        const std::size_t descriptors = openDescriptors();
         std::vector<std::string> applied;
-        std::size_t descriptorsWhileApplied = 0;
+        bool heldWhileApplied = false;
 
         core::loadChosenLanguage("fr.lng", record, [&](const TLanguageRecord& read) {
             applied.push_back(bytesOf(read));
-            descriptorsWhileApplied = openDescriptors();
+            heldWhileApplied = isHeldOpen("fr.lng");
         });
 
         ASSERT_EQ(applied.size(), 1u);
         EXPECT_EQ(applied[0], std::string(sizeof record, c.applied));
-        EXPECT_EQ(descriptorsWhileApplied, descriptors + 1) << "applied before the file is closed";
-        EXPECT_EQ(openDescriptors(), descriptors);
+        EXPECT_TRUE(heldWhileApplied) << "applied before the file is closed";
+        EXPECT_FALSE(isHeldOpen("fr.lng"));
     }
 }
 
