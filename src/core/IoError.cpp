@@ -1,21 +1,14 @@
 #include "core/IoError.h"
 
+#ifndef _WIN32
 #include "core/PathNames.h"
 
 #include <cerrno>
 
 #include <sys/stat.h>
+#endif
 
 namespace core {
-namespace {
-
-bool isDirectory(const std::string& path)
-{
-    struct stat info = {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-} // namespace
 
 std::string ioErrorText(int code)
 {
@@ -38,6 +31,17 @@ std::string ioErrorText(int code)
         return "I/O error " + std::to_string(code);
     }
 }
+
+#ifndef _WIN32
+namespace {
+
+bool isDirectory(const std::string& path)
+{
+    struct stat info = {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
 
 int ioCodeFromErrno(int err, const std::string& path)
 {
@@ -83,6 +87,8 @@ int ioCodeFromErrno(int err, const std::string& path)
         return err;
     }
 }
+
+#endif
 
 IoError::IoError(int code) : std::runtime_error(ioErrorText(code)), code_(code) {}
 

@@ -27,10 +27,13 @@ inline constexpr int CannotResolveName = 1921;
 // "File not found" for 2, ..., "I/O error 112" for a code without a text of its own.
 std::string ioErrorText(int code);
 
+#ifndef _WIN32
 // The code a failed file call reports for the POSIX error err on path. A missing entry counts as
 // a missing file when its directory exists and as an invalid name when it does not; an entry that
-// exists counts as access denied when it is a directory.
+// exists counts as access denied when it is a directory. (On Windows the codes are the system's
+// own, from GetLastError.)
 int ioCodeFromErrno(int err, const std::string& path);
+#endif
 
 // A failed file operation: carries the code, and its text as what().
 class IoError : public std::runtime_error

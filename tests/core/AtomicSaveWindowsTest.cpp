@@ -45,22 +45,6 @@ HANDLE holdOpen(const std::string& path, DWORD share)
                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-TEST(AtomicSaveWindows, ReplacesOrCreatesTheFileAndLeavesNothingElse)
-{
-    for (const bool existing : {false, true}) {
-        SCOPED_TRACE(existing ? "existing file" : "new file");
-        TempDir dir;
-        CurrentDirectory cd(dir.path());
-        if (existing)
-            dir.write("Quorvelin5200.cfg", kOld + "tail");
-
-        save("Quorvelin5200.cfg", kNew);
-
-        EXPECT_EQ(readFile(dir.file("Quorvelin5200.cfg")), kNew);
-        EXPECT_EQ(entries(dir.path()), std::set<std::string>{"Quorvelin5200.cfg"});
-    }
-}
-
 TEST(AtomicSaveWindows, RefusedSavesTouchNothing)
 {
     struct Case

@@ -1,3 +1,4 @@
+// POSIX only: executable bits and ":" between the directories of PATH.
 #include "core/ProgramLookup.h"
 
 #include "support/TempDir.h"
@@ -12,7 +13,7 @@ using testsupport::TempDir;
 
 const std::string kScript = "#!/bin/sh\nexit 0\n";
 
-TEST(ProgramLookup, CurrentDirectoryComesBeforeSearchPath)
+TEST(ProgramLookupPosix, CurrentDirectoryComesBeforeSearchPath)
 {
     TempDir current, first, second;
     const std::string inFirst = first.write("5200", kScript, true);
@@ -25,7 +26,7 @@ TEST(ProgramLookup, CurrentDirectoryComesBeforeSearchPath)
     EXPECT_EQ(core::findProgram("5200", current.path(), searchPath), inCurrent);
 }
 
-TEST(ProgramLookup, SkipsWhatCannotBeStarted)
+TEST(ProgramLookupPosix, SkipsWhatCannotBeStarted)
 {
     TempDir current, notExecutable, directory, good;
     notExecutable.write("5200", kScript, false);
@@ -40,7 +41,7 @@ TEST(ProgramLookup, SkipsWhatCannotBeStarted)
     EXPECT_EQ(core::findProgram("5200", current.path(), ""), std::nullopt);
 }
 
-TEST(ProgramLookup, EmptySearchPathEntryMeansCurrentDirectory)
+TEST(ProgramLookupPosix, EmptySearchPathEntryMeansCurrentDirectory)
 {
     TempDir current, other;
     const std::string inOther = other.write("5200", kScript, true);
@@ -49,7 +50,7 @@ TEST(ProgramLookup, EmptySearchPathEntryMeansCurrentDirectory)
 }
 
 // What the error box tells when nothing was found: the system's words for why.
-TEST(ProgramLookup, ReasonWhenNothingIsFound)
+TEST(ProgramLookupPosix, ReasonWhenNothingIsFound)
 {
     TempDir current, notExecutable, directory;
     EXPECT_EQ(core::programNotFoundReason("5200", current.path(), "/nonexistent-dir"),
