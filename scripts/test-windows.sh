@@ -12,6 +12,23 @@ cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake 
     -DQUORVELIN_GTEST_SOURCE="$gtest_source" >/dev/null
 cmake --build build-windows -j "$(nproc)"
 
+# The forms and the windows cannot be built for Windows here (no Qt for Windows), but mingw-w64
+# can read them against this machine's Qt headers: that catches anything of POSIX or of Linux
+# that slipped into them. Syntax only; the headers' own Linux-for-Windows mismatches are no
+# finding of ours (-Wno-attributes).
+echo "== forms and windows: syntax only, for Windows"
+ui_dir="build-windows/ui"
+mkdir -p "$ui_dir"
+uic="$(pkg-config --variable=libexecdir Qt6Core)/uic"
+for form in src/app/*.ui; do
+    "$uic" "$form" -o "$ui_dir/ui_$(basename "$form" .ui).h"
+done
+read -r -a qt_includes <<<"$(pkg-config --cflags-only-I Qt6Widgets)"
+for source in src/forms/*.cpp src/app/*.cpp; do
+    x86_64-w64-mingw32-g++-posix -std=c++17 -fsyntax-only -Wall -Wextra -Wpedantic -Werror \
+        -Wno-attributes -Isrc -Isrc/app -I"$ui_dir" "${qt_includes[@]}" "$source"
+done
+
 # A wine configuration of our own, made on the first run and kept in the build directory, so
 # that nothing of the user's ~/.wine is used or changed. No display: nothing may open a window
 # or wait for a click. No wine debug output, and no offer to install Mono or Gecko.

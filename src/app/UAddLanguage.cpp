@@ -7,9 +7,8 @@
 #include "forms/ErrorBox.h"
 #include "forms/HandlerGuard.h"
 #include "forms/LabelFit.h"
+#include "forms/SystemText.h"
 #include "forms/WindowFrames.h"
-
-#include <QFile>
 
 TformAddNewLanguage* formAddNewLanguage = nullptr;
 core::TLanguageRecord languageRecord{};
@@ -64,8 +63,7 @@ std::array<QLineEdit*, core::kLanguageFieldCount> TformAddNewLanguage::fieldEdit
 void TformAddNewLanguage::Button1Click()
 {
     forms::runHandler([this] {
-        const std::string fileName =
-            QFile::encodeName(ui->editFileName->text() + ".lng").toStdString();
+        const std::string fileName = forms::toSystemText(ui->editFileName->text() + ".lng");
         const auto edits = fieldEdits();
         for (std::size_t i = 0; i < edits.size(); ++i)
             languageRecord.field(i).assign(forms::toAnsi(edits[i]->text().left(kMaxEditText)));

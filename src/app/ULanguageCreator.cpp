@@ -8,11 +8,11 @@
 #include "core/ShippedLanguages.h"
 #include "forms/ErrorBox.h"
 #include "forms/HandlerGuard.h"
+#include "forms/SystemText.h"
 #include "forms/TFileListBox.h"
 #include "forms/WindowFrames.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 TformLanguage* formLanguage = nullptr;
 
@@ -48,7 +48,7 @@ void TformLanguage::listLanguages()
     // Looked up only now, so that start-up reads nothing for it.
     const std::string programDirectory =
         programDirectory_.empty()
-            ? QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()
+            ? forms::toSystemText(QCoreApplication::applicationDirPath())
             : programDirectory_;
     ui->listaIdiomas->appendPaths(
         core::shippedLanguages(programDirectory, ui->listaIdiomas->ownNames()));

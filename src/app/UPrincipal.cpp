@@ -14,12 +14,12 @@
 #include "forms/LabelFit.h"
 #include "forms/ProgramStarter.h"
 #include "forms/ScreenFit.h"
+#include "forms/SystemText.h"
 #include "forms/WindowFrames.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -119,16 +119,16 @@ core::LaunchRequest TformPrincipal::readLaunchRequest() const
     request.controlIndex = ui->radioControle->itemIndex();
     request.switches = readSwitches();
     // Typed text reaches the emulator in the locale's encoding, like a file name would.
-    request.mouse = QFile::encodeName(ui->editMouse->text()).toStdString();
-    request.frame = QFile::encodeName(ui->editFrame->text()).toStdString();
-    request.top = QFile::encodeName(ui->editTop->text()).toStdString();
+    request.mouse = forms::toSystemText(ui->editMouse->text());
+    request.frame = forms::toSystemText(ui->editFrame->text());
+    request.top = forms::toSystemText(ui->editTop->text());
     return request;
 }
 
 void TformPrincipal::loadStartupLanguage()
 {
     core::loadStartupLanguage(
-        Config.LanguageFile.text(), languageRecord,
+        core::languageFilePath(Config), languageRecord,
         [this](const core::TLanguageRecord& language) { ApplyLanguage(language, Config.Control); });
 }
 
@@ -220,8 +220,8 @@ bool TformPrincipal::eventFilter(QObject* watched, QEvent* event)
 
 QString TformPrincipal::commandLineText() const
 {
-    return QFile::decodeName(QByteArray::fromStdString(
-        forms::emulatorCommandLine(core::buildEmulatorCommand(readLaunchRequest()))));
+    return forms::fromSystemText(
+        forms::emulatorCommandLine(core::buildEmulatorCommand(readLaunchRequest())));
 }
 
 void TformPrincipal::copyCommandLine()

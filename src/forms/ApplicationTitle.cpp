@@ -1,18 +1,17 @@
 #include "forms/ApplicationTitle.h"
 
 #include "core/ApplicationTitle.h"
+#include "forms/SystemText.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QString>
 
 namespace forms {
 
 QString applicationTitle()
 {
-    const std::string path =
-        QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
-    return QFile::decodeName(QByteArray::fromStdString(core::applicationTitle(path)));
+    const std::string path = toSystemText(QCoreApplication::applicationFilePath());
+    return fromSystemText(core::applicationTitle(path));
 }
 
 } // namespace forms

@@ -1,8 +1,8 @@
 #include "forms/FileListModel.h"
 
 #include "core/PathNames.h"
+#include "forms/SystemText.h"
 
-#include <QFile>
 #include <QSize>
 
 namespace forms {
@@ -45,7 +45,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= int(names_.size()))
         return {};
     if (role == Qt::DisplayRole)
-        return QFile::decodeName(QByteArray::fromStdString(names_[std::size_t(index.row())]));
+        return fromSystemText(names_[std::size_t(index.row())]);
     if (role == Qt::SizeHintRole)
         return QSize(0, itemHeight_);
     return {};

@@ -5,16 +5,14 @@
 #include "core/ProgramLookup.h"
 #include "core/ShellQuote.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <stdexcept>
 #include <system_error>
 
 #ifdef _WIN32
-#include <QProcess>
-#include <QString>
-#include <QStringList>
+#include "core/WindowsCommandLine.h"
+#include "core/WindowsProcess.h"
 #else
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -109,7 +107,12 @@ void reapWhenEnded(pid_t pid, const std::string& romPath)
 std::string emulatorCommandLine(const core::EmulatorCommand& command,
                                 const std::optional<std::string>& programPath)
 {
+#ifdef _WIN32
+    // The line the emulator is given, as its C runtime splits it.
+    return core::windowsCommandLine(programPath.value_or(command.program), command.arguments());
+#else
     return core::shellCommandLine(programPath.value_or(command.program), command.arguments());
+#endif
 }
 
 std::string emulatorCommandLine(const core::EmulatorCommand& command)
@@ -121,11 +124,9 @@ void startDetached(const std::string& programPath, const std::vector<std::string
                    const std::string& romPath)
 {
 #ifdef _WIN32
-    QStringList args;
-    for (const std::string& argument : arguments)
-        args << QString::fromLocal8Bit(argument.c_str());
-    if (!QProcess::startDetached(QString::fromLocal8Bit(programPath.c_str()), args))
-        throw std::runtime_error("cannot start " + programPath);
+    // Exactly quoted for the program (or defused for cmd.exe when it is a batch file); it runs on
+    // by itself, and its handle is closed here.
+    core::startProcess(programPath, arguments);
     (void)romPath;
 #else
     std::vector<char*> argv;
@@ -154,15 +155,17 @@ void startDetached(const std::string& programPath, const std::vector<std::string
 
 void startEmulator(const core::EmulatorCommand& command)
 {
-    const char* pathVariable = std::getenv("PATH");
-    const std::string searchPath = pathVariable ? pathVariable : "";
-    const auto path = core::findProgram(command.program, core::currentDirectory(), searchPath);
+    const std::string searchPath = core::searchPathOfProcess();
+    const std::string pathExt = core::programExtensionsOfProcess();
+    const auto path =
+        core::findProgram(command.program, core::currentDirectory(), searchPath, pathExt);
     // What runs, as a line the user can paste into a shell to try it there.
     std::cerr << emulatorCommandLine(command, path) << std::endl;
     if (!path)
         throw cannotStart(
             command.program, searchPath,
-            core::programNotFoundReason(command.program, core::currentDirectory(), searchPath));
+            core::programNotFoundReason(command.program, core::currentDirectory(), searchPath,
+                                        pathExt));
     try {
         startDetached(*path, command.arguments(), command.romPath);
     } catch (const std::system_error& error) {
