@@ -65,8 +65,16 @@ SystemFile SystemFile::open(const std::string& path, FileAccess access, FileCrea
     const HANDLE handle = ::CreateFileW(
         widen(path).c_str(), desired, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition,
         FILE_ATTRIBUTE_NORMAL | (writeThrough ? FILE_FLAG_WRITE_THROUGH : 0), nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        file.fail();
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        // A folder in the way of a new file is refused as access denied, not as a file that
+        // exists, as an open of it is.
+        const DWORD attributes = ::GetFileAttributesW(widen(path).c_str());
+        if ((error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) &&
+            attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            throw IoError(IoCode::AccessDenied);
+        throw IoError(int(error));
+    }
     file.created_ =
         creation == FileCreation::CreateNew ||
         (creation == FileCreation::OpenOrCreate && ::GetLastError() != ERROR_ALREADY_EXISTS);

@@ -119,6 +119,8 @@ TEST(RecordFileWindowsErrors, EachFailureCarriesTheSystemsCode)
         {"folder in the way, open", folder, Operation::OpenExisting, 5, "File access denied"},
         {"folder in the way, reading", folder, Operation::OpenForReading, 5, "File access denied"},
         {"folder in the way, create", folder, Operation::Create, 5, "File access denied"},
+        {"folder in the way, exclusive", folder, Operation::CreateExclusive, 5,
+         "File access denied"},
         {"existing file, exclusive", plain, Operation::CreateExclusive, 80, "I/O error 80"},
         {"device", name("NUL"), Operation::OpenExisting, 5, "File access denied"},
         {"invalid name <", name("a<b.cfg"), Operation::Create, 123, "I/O error 123"},
