@@ -1,5 +1,6 @@
 #include "core/DirectoryListing.h"
 
+#include "core/AsciiCase.h"
 #include "core/PathNames.h"
 
 #include <algorithm>
@@ -19,11 +20,6 @@
 
 namespace core {
 namespace {
-
-char foldCase(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
 
 bool isListable(std::string_view name)
 {
@@ -57,7 +53,7 @@ void sortCaseInsensitive(std::vector<std::string>& names)
     std::string folded(offsets.back(), '\0');
     for (std::size_t i = 0; i < names.size(); ++i)
         std::transform(names[i].begin(), names[i].end(),
-                       folded.begin() + std::ptrdiff_t(offsets[i]), foldCase);
+                       folded.begin() + std::ptrdiff_t(offsets[i]), foldAsciiCase);
     const std::string_view keys(folded);
     const auto key = [&](std::size_t i) {
         return keys.substr(offsets[i], offsets[i + 1] - offsets[i]);
@@ -105,16 +101,13 @@ bool matchesMask(std::string_view name, std::string_view mask)
     // The usual mask, "*.bin": a suffix compared without regard to case, with no backtracking
     // over every position of a long name.
     if (!mask.empty() && mask.front() == '*' &&
-        mask.find_first_of("*?", 1) == std::string_view::npos) {
-        const std::size_t suffix = mask.size() - 1;
-        return name.size() >= suffix &&
-               std::equal(mask.begin() + 1, mask.end(), name.end() - std::ptrdiff_t(suffix),
-                          [](char a, char b) { return foldCase(a) == foldCase(b); });
-    }
+        mask.find_first_of("*?", 1) == std::string_view::npos)
+        return endsWithNoCase(name, mask.substr(1));
     std::size_t n = 0, m = 0;
     std::size_t starMask = std::string_view::npos, starName = 0;
     while (n < name.size()) {
-        if (m < mask.size() && (mask[m] == '?' || foldCase(mask[m]) == foldCase(name[n]))) {
+        if (m < mask.size() &&
+            (mask[m] == '?' || foldAsciiCase(mask[m]) == foldAsciiCase(name[n]))) {
             ++n;
             ++m;
         } else if (m < mask.size() && mask[m] == '*') {
@@ -136,8 +129,8 @@ bool caseInsensitiveLess(const std::string& a, const std::string& b)
 {
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
-        const auto x = static_cast<unsigned char>(foldCase(a[i]));
-        const auto y = static_cast<unsigned char>(foldCase(b[i]));
+        const auto x = static_cast<unsigned char>(foldAsciiCase(a[i]));
+        const auto y = static_cast<unsigned char>(foldAsciiCase(b[i]));
         if (x != y)
             return x < y;
     }
