@@ -47,9 +47,8 @@ void TformLanguage::listLanguages()
     ui->listaIdiomas->reread();
     // Looked up only now, so that start-up reads nothing for it.
     const std::string programDirectory =
-        programDirectory_.empty()
-            ? forms::toSystemText(QCoreApplication::applicationDirPath())
-            : programDirectory_;
+        programDirectory_.empty() ? forms::toSystemText(QCoreApplication::applicationDirPath())
+                                  : programDirectory_;
     ui->listaIdiomas->appendPaths(
         core::shippedLanguages(programDirectory, ui->listaIdiomas->ownNames()));
 }

@@ -59,8 +59,16 @@ std::string versionText()
 
 std::optional<std::string> enterStartDirectory(const std::string& directory)
 {
+    // Asked first, so that the reason reads the same everywhere: Windows calls a file or an empty
+    // name in the way an invalid argument.
+    const std::filesystem::path path = std::filesystem::u8path(directory);
     std::error_code error;
-    std::filesystem::current_path(directory, error);
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status))
+        return std::make_error_code(std::errc::no_such_file_or_directory).message();
+    if (!std::filesystem::is_directory(status))
+        return std::make_error_code(std::errc::not_a_directory).message();
+    std::filesystem::current_path(path, error);
     if (error)
         return error.message();
     return std::nullopt;

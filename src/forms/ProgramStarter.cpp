@@ -162,10 +162,9 @@ void startEmulator(const core::EmulatorCommand& command)
     // What runs, as a line the user can paste into a shell to try it there.
     std::cerr << emulatorCommandLine(command, path) << std::endl;
     if (!path)
-        throw cannotStart(
-            command.program, searchPath,
-            core::programNotFoundReason(command.program, core::currentDirectory(), searchPath,
-                                        pathExt));
+        throw cannotStart(command.program, searchPath,
+                          core::programNotFoundReason(command.program, core::currentDirectory(),
+                                                      searchPath, pathExt));
     try {
         startDetached(*path, command.arguments(), command.romPath);
     } catch (const std::system_error& error) {

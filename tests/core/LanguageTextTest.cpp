@@ -178,6 +178,8 @@ TEST(ShippedLanguages, SourcesAreWholeWithDistinctAccelerators)
 // The .lng files the build made are the sources' records byte for byte.
 TEST(ShippedLanguages, BuiltFilesMatchTheirSources)
 {
+    if (!LANGUAGES_BUILT)
+        GTEST_SKIP() << "this build makes no languages (core only, as the Windows build)";
     for (const auto& source : shippedSources()) {
         const std::string built =
             readFile(std::string(LANGUAGE_BUILD_DIR) + "/" + source.stem().string() + ".lng");

@@ -78,7 +78,7 @@ const std::vector<std::string> kHostileWords{
 };
 
 // The words pasted into `sh -c` come back as the same argument vector, and nothing runs.
-TEST(ShellQuote, HostileWordsComeBackFromTheShellUnchanged)
+TEST(ShellQuotePosix, HostileWordsComeBackFromTheShellUnchanged)
 {
     TempDir dir;
     CurrentDirectory cwd(dir.path());
@@ -92,7 +92,7 @@ TEST(ShellQuote, HostileWordsComeBackFromTheShellUnchanged)
     EXPECT_FALSE(std::filesystem::exists(dir.file("pwned")));
 }
 
-TEST(ShellQuote, EachWordAloneComesBackUnchanged)
+TEST(ShellQuotePosix, EachWordAloneComesBackUnchanged)
 {
     for (const std::string& word : kHostileWords)
         EXPECT_EQ(runInShell("printf '%s' " + core::shellQuote(word)), word) << word;
