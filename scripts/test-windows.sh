@@ -13,20 +13,35 @@ cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake 
 cmake --build build-windows -j "$(nproc)"
 
 # The forms and the windows cannot be built for Windows here (no Qt for Windows), but mingw-w64
-# can read them against this machine's Qt headers: that catches anything of POSIX or of Linux
-# that slipped into them. Syntax only; the headers' own Linux-for-Windows mismatches are no
-# finding of ours (-Wno-attributes).
+# can read them against this machine's Qt headers, with the definitions and include folders of
+# a host build: that catches anything of POSIX or of Linux that slipped into them. Syntax only;
+# the headers' own Linux-for-Windows mismatches are no finding of ours (-Wno-attributes).
 echo "== forms and windows: syntax only, for Windows"
+host="build-windows/host"
+cmake -S . -B "$host" -DQUORVELIN_TESTS=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 ui_dir="build-windows/ui"
 mkdir -p "$ui_dir"
 uic="$(pkg-config --variable=libexecdir Qt6Core)/uic"
 for form in src/app/*.ui; do
     "$uic" "$form" -o "$ui_dir/ui_$(basename "$form" .ui).h"
 done
-read -r -a qt_includes <<<"$(pkg-config --cflags-only-I Qt6Widgets)"
 for source in src/forms/*.cpp src/app/*.cpp; do
+    # The host compiler's command for this file, out of its JSON string; CMake wrote it, and
+    # only its -D, -I and -isystem words are kept.
+    command="$(grep -F "\"command\"" "$host/compile_commands.json" | grep -F -- "-c $here/$source\"" |
+        sed -e 's/^ *"command": "//' -e 's/",\{0,1\}$//' -e 's/\\\\/\x01/g' -e 's/\\"/"/g' \
+            -e 's/\x01/\\/g')"
+    eval "set -- $command"
+    flags=()
+    while [ $# -gt 0 ]; do
+        case "$1" in
+        -D* | -I*) flags+=("$1") ;;
+        -isystem) flags+=("$1" "$2") && shift ;;
+        esac
+        shift
+    done
     x86_64-w64-mingw32-g++-posix -std=c++17 -fsyntax-only -Wall -Wextra -Wpedantic -Werror \
-        -Wno-attributes -Isrc -Isrc/app -I"$ui_dir" "${qt_includes[@]}" "$source"
+        -Wno-attributes -I"$ui_dir" "${flags[@]}" "$source"
 done
 
 # A wine configuration of our own, made on the first run and kept in the build directory, so
