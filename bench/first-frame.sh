@@ -6,9 +6,6 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 rounds="${1:-101}"
 build="$here/build-bench"
-"$here/scripts/setup.sh"
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVELIN_BENCH=ON \
-    -DQUORVELIN_TESTS=OFF -DQUORVELIN_WERROR=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+"$here/bench/build.sh"
 cd "$build"
 bench/first_frame --rounds="$rounds"

@@ -5,10 +5,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 repetitions="${1:-7}"
 build="$here/build-bench"
-"$here/scripts/setup.sh"
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVELIN_BENCH=ON \
-    -DQUORVELIN_TESTS=OFF -DQUORVELIN_WERROR=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+"$here/bench/build.sh"
 cd "$build"
 export QT_QPA_PLATFORM=offscreen
 results="$build/bench-results"

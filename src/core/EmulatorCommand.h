@@ -35,7 +35,10 @@ struct EmulatorCommand
 inline constexpr const char* kEmulatorProgram = "5200";
 
 // Keyword of each control-device choice, by position.
-inline constexpr std::array<const char*, 4> kControlKeywords{"key", "sticka", "stickd", "mouse"};
+inline constexpr std::array kControlKeywords{"key", "sticka", "stickd", "mouse"};
+// One for each device choice a language names (keyboard, two joysticks, mouse): a missing or
+// extra keyword fails to compile.
+static_assert(kControlKeywords.size() == 4);
 
 // The choice a saved keyword selects: compared byte for byte, letter case and length included,
 // so "Key" selects nothing. -1 when no keyword matches.

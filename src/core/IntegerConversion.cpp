@@ -1,20 +1,11 @@
 #include "core/IntegerConversion.h"
 
+#include "core/HexDigit.h"
+
 #include <cstddef>
 
 namespace core {
 namespace {
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 bool isDecimalDigit(char c)
 {
@@ -38,7 +29,7 @@ bool parseHex(const std::string& text, std::size_t pos, std::int32_t& value)
     std::uint32_t result = 0;
     int significant = 0;
     for (; pos < text.size(); ++pos) {
-        const int digit = hexDigit(text[pos]);
+        const int digit = hexDigitValue(text[pos]);
         if (digit < 0)
             return false;
         if (result != 0 || digit != 0)

@@ -1,6 +1,7 @@
 #include "core/LanguageText.h"
 
 #include "core/AnsiCodePage.h"
+#include "core/HexDigit.h"
 
 #include <cstdio>
 
@@ -33,17 +34,6 @@ std::string escaped(const std::string& utf8)
     return line;
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::string unescaped(const std::string& line, int lineNumber)
 {
     std::string text;
@@ -66,8 +56,8 @@ std::string unescaped(const std::string& line, int lineNumber)
             text += '\r';
             break;
         case 'x': {
-            const int high = i + 1 < line.size() ? hexValue(line[i + 1]) : -1;
-            const int low = i + 2 < line.size() ? hexValue(line[i + 2]) : -1;
+            const int high = i + 1 < line.size() ? hexDigitValue(line[i + 1]) : -1;
+            const int low = i + 2 < line.size() ? hexDigitValue(line[i + 2]) : -1;
             if (high < 0 || low < 0)
                 throw LanguageTextError(lineNumber, "\\x needs two hexadecimal digits");
             text += char(high * 16 + low);

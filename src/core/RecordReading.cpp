@@ -46,4 +46,18 @@ void loadChosenLanguage(const std::string& path, TLanguageRecord& record,
     file.close();
 }
 
+std::vector<TLanguageRecord> readLanguageRecords(const std::string& path)
+{
+    RecordFile file;
+    file.bind(path);
+    file.openForReading(sizeof(TLanguageRecord));
+    std::vector<TLanguageRecord> records;
+    while (!file.eof()) {
+        records.emplace_back();
+        file.read(&records.back());
+    }
+    file.close();
+    return records;
+}
+
 } // namespace core

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -31,5 +32,8 @@ bool loadStartupLanguage(const std::string& name, TLanguageRecord& record,
 // file.
 void loadChosenLanguage(const std::string& path, TLanguageRecord& record,
                         const std::function<void(const TLanguageRecord&)>& apply);
+
+// Every whole record of a language file, in file order, for converting the whole file.
+std::vector<TLanguageRecord> readLanguageRecords(const std::string& path);
 
 } // namespace core

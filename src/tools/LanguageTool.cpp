@@ -7,7 +7,7 @@
 #include "core/IoError.h"
 #include "core/LanguageRecord.h"
 #include "core/LanguageText.h"
-#include "core/RecordFile.h"
+#include "core/RecordReading.h"
 
 #include <fstream>
 #include <iostream>
@@ -21,20 +21,6 @@ namespace {
 constexpr const char* kUsage = "Usage: quorvelin5200-lng to-text FILE.lng [TEXT]\n"
                                "       quorvelin5200-lng to-lng TEXT FILE.lng\n";
 
-std::vector<core::TLanguageRecord> readLanguageFile(const std::string& path)
-{
-    core::RecordFile file;
-    file.bind(path);
-    file.openForReading(sizeof(core::TLanguageRecord));
-    std::vector<core::TLanguageRecord> records;
-    while (!file.eof()) {
-        records.emplace_back();
-        file.read(&records.back());
-    }
-    file.close();
-    return records;
-}
-
 std::string readText(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -45,7 +31,7 @@ std::string readText(const std::string& path)
 
 int toText(const std::string& lngPath, const std::string& textPath)
 {
-    const std::vector<core::TLanguageRecord> records = readLanguageFile(lngPath);
+    const std::vector<core::TLanguageRecord> records = core::readLanguageRecords(lngPath);
     if (records.empty())
         throw std::runtime_error(lngPath + " holds no whole language record");
     const std::string text = core::languageText(records);
