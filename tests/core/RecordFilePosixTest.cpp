@@ -2,6 +2,7 @@
 #include "core/RecordFile.h"
 
 #include "FileFaults.h"
+#include "RecordFileOperation.h"
 #include "core/IoError.h"
 #include "support/TempDir.h"
 
@@ -20,11 +21,14 @@
 namespace {
 
 using core::RecordFile;
+using Operation = testsupport::RecordOperation;
 using testsupport::CurrentDirectory;
 using testsupport::IoOutcome;
 using testsupport::ioOutcomeOf;
 using testsupport::readFile;
+using testsupport::RecordErrorCase;
 using testsupport::ResourceLimit;
+using testsupport::runRecordOperation;
 using testsupport::TempDir;
 
 constexpr std::size_t kRecord = 117;
@@ -66,63 +70,6 @@ std::string symlinkLoop(const TempDir& dir)
     return "a.cfg";
 }
 
-enum class Operation
-{
-    OpenExisting,
-    OpenForReading,
-    Create,
-    CreateExclusive,
-    ReadFirstRecord,
-    TestEnd,
-    WriteAfterCreate,
-    CloseUnopened,
-};
-
-void run(Operation operation, const std::string& name)
-{
-    RecordFile file;
-    file.bind(name);
-    char record[kRecord] = {};
-    switch (operation) {
-    case Operation::OpenExisting:
-        file.openExisting(kRecord);
-        break;
-    case Operation::OpenForReading:
-        file.openForReading(kRecord);
-        break;
-    case Operation::Create:
-        file.create(kRecord);
-        break;
-    case Operation::CreateExclusive:
-        file.createExclusive(kRecord);
-        break;
-    case Operation::ReadFirstRecord:
-        file.openForReading(kRecord);
-        file.read(record);
-        break;
-    case Operation::TestEnd:
-        file.openExisting(kRecord);
-        file.eof();
-        break;
-    case Operation::WriteAfterCreate:
-        file.create(kRecord);
-        file.write(record);
-        break;
-    case Operation::CloseUnopened:
-        file.close();
-        break;
-    }
-}
-
-struct ErrorCase
-{
-    const char* label;
-    std::function<std::string(const TempDir&)> prepare; // returns the name to use
-    Operation operation;
-    int code;
-    const char* text;
-};
-
 std::string named(const char* name)
 {
     return name;
@@ -155,7 +102,7 @@ TEST(RecordFilePosixErrors, EachFailureCarriesItsCodeAndText)
     };
     const auto device = [](const TempDir&) { return named("/dev/null"); };
 
-    const ErrorCase cases[] = {
+    const RecordErrorCase cases[] = {
         {"missing file", missing, Operation::OpenExisting, 2, "File not found"},
         {"missing file, reading", missing, Operation::OpenForReading, 2, "File not found"},
         {"missing directory", missingDir, Operation::OpenExisting, 3, "Invalid filename"},
@@ -183,14 +130,15 @@ TEST(RecordFilePosixErrors, EachFailureCarriesItsCodeAndText)
         {"empty name, write", empty, Operation::WriteAfterCreate, 6, "I/O error 6"},
         {"close unopened", missing, Operation::CloseUnopened, 103, "I/O error 103"},
     };
-    for (const ErrorCase& c : cases) {
+    for (const RecordErrorCase& c : cases) {
         SCOPED_TRACE(c.label);
         TempDir dir;
         CurrentDirectory cd(dir.path());
         const std::string name = c.prepare(dir);
         Watchdog watchdog;
 
-        const IoOutcome outcome = ioOutcomeOf([&] { run(c.operation, name); });
+        const IoOutcome outcome =
+            ioOutcomeOf([&] { runRecordOperation(c.operation, name, kRecord); });
 
         EXPECT_EQ(outcome.code, c.code);
         EXPECT_EQ(outcome.text, c.text);

@@ -2,6 +2,7 @@
 #include "core/RecordFile.h"
 
 #include "FileOutcome.h"
+#include "RecordFileOperation.h"
 #include "core/WideText.h"
 #include "support/TempDir.h"
 
@@ -16,10 +17,13 @@
 namespace {
 
 using core::RecordFile;
+using Operation = testsupport::RecordOperation;
 using testsupport::CurrentDirectory;
 using testsupport::IoOutcome;
 using testsupport::ioOutcomeOf;
 using testsupport::readFile;
+using testsupport::RecordErrorCase;
+using testsupport::runRecordOperation;
 using testsupport::TempDir;
 
 constexpr std::size_t kRecord = 117;
@@ -47,41 +51,6 @@ private:
     HANDLE handle_;
 };
 
-enum class Operation
-{
-    OpenExisting,
-    OpenForReading,
-    Create,
-    CreateExclusive,
-    ReadFirstRecord,
-};
-
-void run(Operation operation, const std::string& name)
-{
-    RecordFile file;
-    file.bind(name);
-    char record[kRecord] = {};
-    switch (operation) {
-    case Operation::OpenExisting:
-        file.openExisting(kRecord);
-        break;
-    case Operation::OpenForReading:
-        file.openForReading(kRecord);
-        break;
-    case Operation::Create:
-        file.create(kRecord);
-        break;
-    case Operation::CreateExclusive:
-        file.createExclusive(kRecord);
-        break;
-    case Operation::ReadFirstRecord:
-        file.openForReading(kRecord);
-        file.read(record);
-        break;
-    }
-    file.close();
-}
-
 TEST(RecordFileWindowsErrors, EachFailureCarriesTheSystemsCode)
 {
     const auto plain = [](const TempDir& dir) {
@@ -100,14 +69,7 @@ TEST(RecordFileWindowsErrors, EachFailureCarriesTheSystemsCode)
     const auto name = [](const char* name) {
         return [name](const TempDir&) { return std::string(name); };
     };
-    struct Case
-    {
-        const char* label;
-        std::function<std::string(const TempDir&)> prepare; // returns the name to use
-        Operation operation;
-        int code;
-        const char* text;
-    };
+    using Case = RecordErrorCase;
     const Case cases[] = {
         {"missing file", name("absent.cfg"), Operation::OpenExisting, 2, "File not found"},
         {"missing file, reading", name("absent.cfg"), Operation::OpenForReading, 2,
@@ -133,7 +95,8 @@ TEST(RecordFileWindowsErrors, EachFailureCarriesTheSystemsCode)
         CurrentDirectory cd(dir.path());
         const std::string target = c.prepare(dir);
 
-        const IoOutcome outcome = ioOutcomeOf([&] { run(c.operation, target); });
+        const IoOutcome outcome =
+            ioOutcomeOf([&] { runRecordOperation(c.operation, target, kRecord); });
 
         EXPECT_EQ(outcome.code, c.code);
         EXPECT_EQ(outcome.text, c.text);
@@ -145,7 +108,8 @@ TEST(RecordFileWindowsErrors, AShortFileFailsTheRead)
     TempDir dir;
     CurrentDirectory cd(dir.path());
     dir.write("short.cfg", std::string(kRecord - 1, 's'));
-    const IoOutcome outcome = ioOutcomeOf([] { run(Operation::ReadFirstRecord, "short.cfg"); });
+    const IoOutcome outcome =
+        ioOutcomeOf([] { runRecordOperation(Operation::ReadFirstRecord, "short.cfg", kRecord); });
     EXPECT_EQ(outcome.code, 100);
     EXPECT_EQ(outcome.text, "Read beyond end of file");
 }
@@ -161,13 +125,17 @@ TEST(RecordFileWindowsErrors, AFileHeldOpenWithoutSharingIsASharingViolation)
         HeldOpen held(dir.file("Quorvelin5200.cfg"), 0);
         for (const Operation operation :
              {Operation::OpenExisting, Operation::OpenForReading, Operation::Create}) {
-            const IoOutcome outcome = ioOutcomeOf([&] { run(operation, "Quorvelin5200.cfg"); });
+            const IoOutcome outcome =
+                ioOutcomeOf([&] { runRecordOperation(operation, "Quorvelin5200.cfg", kRecord); });
             EXPECT_EQ(outcome.code, 32);
             EXPECT_EQ(outcome.text, "I/O error 32");
         }
     }
     HeldOpen shared(dir.file("Quorvelin5200.cfg"), FILE_SHARE_READ | FILE_SHARE_WRITE);
-    EXPECT_EQ(ioOutcomeOf([] { run(Operation::ReadFirstRecord, "Quorvelin5200.cfg"); }).code, 0);
+    EXPECT_EQ(ioOutcomeOf([] {
+                  runRecordOperation(Operation::ReadFirstRecord, "Quorvelin5200.cfg", kRecord);
+              }).code,
+              0);
     EXPECT_EQ(readFile(dir.file("Quorvelin5200.cfg")), std::string(kRecord, 'x'));
 }
 
