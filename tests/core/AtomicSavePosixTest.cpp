@@ -2,6 +2,7 @@
 #include "core/AtomicSave.h"
 
 #include "FileFaults.h"
+#include "SaveFixtures.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -23,27 +24,15 @@ namespace {
 
 using core::replaceFileContents;
 using testsupport::CurrentDirectory;
+using testsupport::entries;
 using testsupport::IoOutcome;
 using testsupport::ioOutcomeOf;
+using testsupport::kNewRecord;
+using testsupport::kOldRecord;
 using testsupport::readFile;
 using testsupport::ResourceLimit;
+using testsupport::save;
 using testsupport::TempDir;
-
-const std::string kOld(117, 'o');
-const std::string kNew = std::string(116, 'n') + '\x01';
-
-std::set<std::string> entries(const std::string& directory)
-{
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
-void save(const std::string& name, const std::string& bytes)
-{
-    replaceFileContents(name, bytes.data(), bytes.size());
-}
 
 std::filesystem::perms permissionsOf(const std::string& path)
 {
@@ -54,12 +43,12 @@ TEST(AtomicSavePosix, KeepsTheFilesPermissions)
 {
     TempDir dir;
     CurrentDirectory cd(dir.path());
-    dir.write("Quorvelin5200.cfg", kOld);
+    dir.write("Quorvelin5200.cfg", kOldRecord);
     using std::filesystem::perms;
     const perms mode = perms::owner_read | perms::owner_write | perms::group_read;
     std::filesystem::permissions("Quorvelin5200.cfg", mode);
 
-    save("Quorvelin5200.cfg", kNew);
+    save("Quorvelin5200.cfg", kNewRecord);
 
     EXPECT_EQ(permissionsOf("Quorvelin5200.cfg"), mode);
 }
@@ -69,17 +58,17 @@ TEST(AtomicSavePosix, ASymbolicLinkStaysALinkAndItsTargetGetsTheBytes)
     TempDir dir;
     CurrentDirectory cd(dir.path());
     std::filesystem::create_directory("real");
-    dir.write("real/settings.cfg", kOld);
+    dir.write("real/settings.cfg", kOldRecord);
     std::filesystem::create_symlink("real/settings.cfg", "Quorvelin5200.cfg");
     std::filesystem::create_symlink("real/later.cfg", "dangling.cfg");
 
-    save("Quorvelin5200.cfg", kNew);
-    save("dangling.cfg", kNew);
+    save("Quorvelin5200.cfg", kNewRecord);
+    save("dangling.cfg", kNewRecord);
 
     EXPECT_TRUE(std::filesystem::is_symlink("Quorvelin5200.cfg"));
-    EXPECT_EQ(readFile("real/settings.cfg"), kNew);
+    EXPECT_EQ(readFile("real/settings.cfg"), kNewRecord);
     EXPECT_TRUE(std::filesystem::is_symlink("dangling.cfg"));
-    EXPECT_EQ(readFile("real/later.cfg"), kNew);
+    EXPECT_EQ(readFile("real/later.cfg"), kNewRecord);
     EXPECT_EQ(entries("real"), (std::set<std::string>{"later.cfg", "settings.cfg"}));
 }
 
@@ -115,7 +104,7 @@ TEST(AtomicSavePosix, FollowsAChainOfLinksWhateverTheirNamesHold)
         CurrentDirectory cd(dir.path());
         for (const char* sub : {"dir", "dir/sub\\", "other"})
             std::filesystem::create_directory(sub);
-        dir.write(c.file, kOld);
+        dir.write(c.file, kOldRecord);
         for (const auto& [link, target] : c.links)
             std::filesystem::create_symlink(target, link);
         const std::vector<std::string> directories{".", "dir", "dir/sub\\", "other"};
@@ -123,9 +112,9 @@ TEST(AtomicSavePosix, FollowsAChainOfLinksWhateverTheirNamesHold)
         for (const std::string& directory : directories)
             before.push_back(entries(directory));
 
-        save("Quorvelin5200.cfg", kNew);
+        save("Quorvelin5200.cfg", kNewRecord);
 
-        EXPECT_EQ(readFile(c.file), kNew);
+        EXPECT_EQ(readFile(c.file), kNewRecord);
         for (const auto& [link, target] : c.links) {
             EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;
             EXPECT_EQ(std::filesystem::read_symlink(link).string(), target) << link;
@@ -156,18 +145,18 @@ TEST(AtomicSavePosix, RefusedSavesTouchNothing)
         SCOPED_TRACE(c.label);
         TempDir dir;
         CurrentDirectory cd(dir.path());
-        dir.write("ro.cfg", kOld);
+        dir.write("ro.cfg", kOldRecord);
         std::filesystem::permissions("ro.cfg", std::filesystem::perms::owner_read);
         std::filesystem::create_directory("dir.cfg");
         ASSERT_EQ(::mkfifo("pipe.cfg", 0666), 0);
         const std::set<std::string> before = entries(".");
 
-        const IoOutcome outcome = ioOutcomeOf([&] { save(c.name, kNew); });
+        const IoOutcome outcome = ioOutcomeOf([&] { save(c.name, kNewRecord); });
 
         EXPECT_EQ(outcome.code, c.code);
         EXPECT_EQ(outcome.text, c.text);
         EXPECT_EQ(entries("."), before);
-        EXPECT_EQ(readFile("ro.cfg"), kOld);
+        EXPECT_EQ(readFile("ro.cfg"), kOldRecord);
         EXPECT_TRUE(std::filesystem::is_empty("dir.cfg"));
     }
 }
@@ -183,14 +172,14 @@ TEST(AtomicSavePosix, AFullDiskLeavesTheOldFileWhole)
         SCOPED_TRACE(c.room);
         TempDir dir;
         CurrentDirectory cd(dir.path());
-        dir.write("Quorvelin5200.cfg", kOld);
+        dir.write("Quorvelin5200.cfg", kOldRecord);
         IoOutcome outcome;
         {
             ResourceLimit limit(RLIMIT_FSIZE, c.room);
-            outcome = ioOutcomeOf([&] { save("Quorvelin5200.cfg", kNew); });
+            outcome = ioOutcomeOf([&] { save("Quorvelin5200.cfg", kNewRecord); });
         }
         EXPECT_EQ(outcome.code, c.code);
-        EXPECT_EQ(readFile("Quorvelin5200.cfg"), kOld);
+        EXPECT_EQ(readFile("Quorvelin5200.cfg"), kOldRecord);
         EXPECT_EQ(entries("."), std::set<std::string>{"Quorvelin5200.cfg"});
     }
 }
@@ -206,7 +195,7 @@ TEST(AtomicSavePosix, AKilledSaveLeavesTheOldOrTheNewRecordWhole)
     std::uniform_int_distribution<int> pause(0, 6000); // microseconds: a save or two
 
     for (int round = 0; round < 200; ++round) {
-        dir.write("Quorvelin5200.cfg", kOld);
+        dir.write("Quorvelin5200.cfg", kOldRecord);
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
@@ -217,7 +206,7 @@ TEST(AtomicSavePosix, AKilledSaveLeavesTheOldOrTheNewRecordWhole)
                 ::_exit(2);
             try {
                 for (int i = 0; i < 100000; ++i)
-                    save("Quorvelin5200.cfg", i % 2 == 0 ? kNew : kOld);
+                    save("Quorvelin5200.cfg", i % 2 == 0 ? kNewRecord : kOldRecord);
             } catch (...) {
                 ::_exit(1);
             }
@@ -235,7 +224,7 @@ TEST(AtomicSavePosix, AKilledSaveLeavesTheOldOrTheNewRecordWhole)
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the save failed";
 
         const std::string now = readFile("Quorvelin5200.cfg");
-        ASSERT_TRUE(now == kOld || now == kNew)
+        ASSERT_TRUE(now == kOldRecord || now == kNewRecord)
             << "round " << round << ": " << now.size() << " bytes";
     }
 }

@@ -1,5 +1,6 @@
 #include "core/AtomicSave.h"
 
+#include "SaveFixtures.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,24 +13,12 @@ namespace {
 
 using core::replaceFileContents;
 using testsupport::CurrentDirectory;
+using testsupport::entries;
+using testsupport::kNewRecord;
+using testsupport::kOldRecord;
 using testsupport::readFile;
+using testsupport::save;
 using testsupport::TempDir;
-
-const std::string kOld(117, 'o');
-const std::string kNew = std::string(116, 'n') + '\x01';
-
-std::set<std::string> entries(const std::string& directory)
-{
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
-void save(const std::string& name, const std::string& bytes)
-{
-    replaceFileContents(name, bytes.data(), bytes.size());
-}
 
 TEST(AtomicSave, ReplacesOrCreatesTheFileAndLeavesNothingElse)
 {
@@ -43,11 +32,11 @@ TEST(AtomicSave, ReplacesOrCreatesTheFileAndLeavesNothingElse)
         TempDir dir;
         CurrentDirectory cd(dir.path());
         if (c.existing)
-            dir.write("Quorvelin5200.cfg", kOld + "tail");
+            dir.write("Quorvelin5200.cfg", kOldRecord + "tail");
 
-        save("Quorvelin5200.cfg", kNew);
+        save("Quorvelin5200.cfg", kNewRecord);
 
-        EXPECT_EQ(readFile("Quorvelin5200.cfg"), kNew);
+        EXPECT_EQ(readFile("Quorvelin5200.cfg"), kNewRecord);
         EXPECT_EQ(entries("."), std::set<std::string>{"Quorvelin5200.cfg"});
     }
 }

@@ -2,6 +2,7 @@
 #include "core/AtomicSave.h"
 
 #include "FileOutcome.h"
+#include "SaveFixtures.h"
 #include "core/WideText.h"
 #include "support/TempDir.h"
 
@@ -17,27 +18,14 @@ namespace {
 
 using core::replaceFileContents;
 using testsupport::CurrentDirectory;
+using testsupport::entries;
 using testsupport::IoOutcome;
 using testsupport::ioOutcomeOf;
+using testsupport::kNewRecord;
+using testsupport::kOldRecord;
 using testsupport::readFile;
+using testsupport::save;
 using testsupport::TempDir;
-
-const std::string kOld(117, 'o');
-const std::string kNew = std::string(116, 'n') + '\x01';
-
-std::set<std::string> entries(const std::string& directory)
-{
-    std::set<std::string> names;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::u8path(directory)))
-        names.insert(entry.path().filename().u8string());
-    return names;
-}
-
-void save(const std::string& name, const std::string& bytes)
-{
-    replaceFileContents(name, bytes.data(), bytes.size());
-}
 
 HANDLE holdOpen(const std::string& path, DWORD share)
 {
@@ -66,18 +54,18 @@ TEST(AtomicSaveWindows, RefusedSavesTouchNothing)
         SCOPED_TRACE(c.label);
         TempDir dir;
         CurrentDirectory cd(dir.path());
-        dir.write("ro.cfg", kOld);
+        dir.write("ro.cfg", kOldRecord);
         ASSERT_TRUE(
             ::SetFileAttributesW(core::widen(dir.file("ro.cfg")).c_str(), FILE_ATTRIBUTE_READONLY));
         std::filesystem::create_directory(std::filesystem::u8path(dir.file("dir.cfg")));
         const std::set<std::string> before = entries(dir.path());
 
-        const IoOutcome outcome = ioOutcomeOf([&] { save(c.name, kNew); });
+        const IoOutcome outcome = ioOutcomeOf([&] { save(c.name, kNewRecord); });
 
         EXPECT_EQ(outcome.code, c.code);
         EXPECT_EQ(outcome.text, c.text);
         EXPECT_EQ(entries(dir.path()), before);
-        EXPECT_EQ(readFile(dir.file("ro.cfg")), kOld);
+        EXPECT_EQ(readFile(dir.file("ro.cfg")), kOldRecord);
         EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::u8path(dir.file("dir.cfg"))));
     }
 }
@@ -95,23 +83,23 @@ TEST(AtomicSaveWindows, AFileAnotherProgramHoldsOpen)
         std::string contents;
     };
     const Case cases[] = {
-        {"shared for reading and writing", FILE_SHARE_READ | FILE_SHARE_WRITE, 0, kNew},
-        {"not shared", 0, 32, kOld},
+        {"shared for reading and writing", FILE_SHARE_READ | FILE_SHARE_WRITE, 0, kNewRecord},
+        {"not shared", 0, 32, kOldRecord},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         TempDir dir;
         CurrentDirectory cd(dir.path());
-        dir.write("Quorvelin5200.cfg", kOld + "tail");
+        dir.write("Quorvelin5200.cfg", kOldRecord + "tail");
         const HANDLE held = holdOpen(dir.file("Quorvelin5200.cfg"), c.share);
         ASSERT_NE(held, INVALID_HANDLE_VALUE);
 
-        const IoOutcome outcome = ioOutcomeOf([&] { save("Quorvelin5200.cfg", kNew); });
+        const IoOutcome outcome = ioOutcomeOf([&] { save("Quorvelin5200.cfg", kNewRecord); });
         ::CloseHandle(held);
 
         EXPECT_EQ(outcome.code, c.code) << outcome.text;
         EXPECT_EQ(readFile(dir.file("Quorvelin5200.cfg")),
-                  c.code == 0 ? c.contents : kOld + "tail");
+                  c.code == 0 ? c.contents : kOldRecord + "tail");
         EXPECT_EQ(entries(dir.path()), std::set<std::string>{"Quorvelin5200.cfg"});
     }
 }
@@ -121,11 +109,11 @@ TEST(AtomicSaveWindows, ANonAsciiNameIsSavedUnderThatName)
     TempDir dir;
     CurrentDirectory cd(dir.path());
     const std::string name = "\xCE\xB5\xCE\xBB \xE2\x82\xAC.cfg"; // Greek letters and a euro sign
-    dir.write(name, kOld);
+    dir.write(name, kOldRecord);
 
-    save(name, kNew);
+    save(name, kNewRecord);
 
-    EXPECT_EQ(readFile(dir.file(name)), kNew);
+    EXPECT_EQ(readFile(dir.file(name)), kNewRecord);
     EXPECT_EQ(entries(dir.path()), std::set<std::string>{name});
 }
 
