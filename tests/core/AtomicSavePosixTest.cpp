@@ -25,11 +25,13 @@ namespace {
 using core::replaceFileContents;
 using testsupport::CurrentDirectory;
 using testsupport::entries;
+using testsupport::expectRefusedAndUntouched;
 using testsupport::IoOutcome;
 using testsupport::ioOutcomeOf;
 using testsupport::kNewRecord;
 using testsupport::kOldRecord;
 using testsupport::readFile;
+using testsupport::RefusedSave;
 using testsupport::ResourceLimit;
 using testsupport::save;
 using testsupport::TempDir;
@@ -126,14 +128,7 @@ TEST(AtomicSavePosix, FollowsAChainOfLinksWhateverTheirNamesHold)
 
 TEST(AtomicSavePosix, RefusedSavesTouchNothing)
 {
-    struct Case
-    {
-        const char* label;
-        std::string name;
-        int code;
-        const char* text;
-    };
-    const Case cases[] = {
+    const RefusedSave cases[] = {
         {"read-only file", "ro.cfg", 5, "File access denied"},
         {"directory", "dir.cfg", 5, "File access denied"},
         {"FIFO", "pipe.cfg", 5, "File access denied"},
@@ -141,7 +136,7 @@ TEST(AtomicSavePosix, RefusedSavesTouchNothing)
         {"empty name", "", 3, "Invalid filename"},
         {"name too long", std::string(260, 'n'), 3, "Invalid filename"},
     };
-    for (const Case& c : cases) {
+    for (const RefusedSave& c : cases) {
         SCOPED_TRACE(c.label);
         TempDir dir;
         CurrentDirectory cd(dir.path());
@@ -149,15 +144,7 @@ TEST(AtomicSavePosix, RefusedSavesTouchNothing)
         std::filesystem::permissions("ro.cfg", std::filesystem::perms::owner_read);
         std::filesystem::create_directory("dir.cfg");
         ASSERT_EQ(::mkfifo("pipe.cfg", 0666), 0);
-        const std::set<std::string> before = entries(".");
-
-        const IoOutcome outcome = ioOutcomeOf([&] { save(c.name, kNewRecord); });
-
-        EXPECT_EQ(outcome.code, c.code);
-        EXPECT_EQ(outcome.text, c.text);
-        EXPECT_EQ(entries("."), before);
-        EXPECT_EQ(readFile("ro.cfg"), kOldRecord);
-        EXPECT_TRUE(std::filesystem::is_empty("dir.cfg"));
+        expectRefusedAndUntouched(c, dir);
     }
 }
 

@@ -19,11 +19,13 @@ namespace {
 using core::replaceFileContents;
 using testsupport::CurrentDirectory;
 using testsupport::entries;
+using testsupport::expectRefusedAndUntouched;
 using testsupport::IoOutcome;
 using testsupport::ioOutcomeOf;
 using testsupport::kNewRecord;
 using testsupport::kOldRecord;
 using testsupport::readFile;
+using testsupport::RefusedSave;
 using testsupport::save;
 using testsupport::TempDir;
 
@@ -35,14 +37,7 @@ HANDLE holdOpen(const std::string& path, DWORD share)
 
 TEST(AtomicSaveWindows, RefusedSavesTouchNothing)
 {
-    struct Case
-    {
-        const char* label;
-        std::string name;
-        int code;
-        const char* text;
-    };
-    const Case cases[] = {
+    const RefusedSave cases[] = {
         {"read-only attribute", "ro.cfg", 5, "File access denied"},
         {"folder in the way", "dir.cfg", 5, "File access denied"},
         {"missing folder", "nodir\\Quorvelin5200.cfg", 3, "Invalid filename"},
@@ -50,7 +45,7 @@ TEST(AtomicSaveWindows, RefusedSavesTouchNothing)
         {"empty name", "", 3, "Invalid filename"},
         {"name too long", std::string(260, 'n'), 3, "Invalid filename"},
     };
-    for (const Case& c : cases) {
+    for (const RefusedSave& c : cases) {
         SCOPED_TRACE(c.label);
         TempDir dir;
         CurrentDirectory cd(dir.path());
@@ -58,15 +53,7 @@ TEST(AtomicSaveWindows, RefusedSavesTouchNothing)
         ASSERT_TRUE(
             ::SetFileAttributesW(core::widen(dir.file("ro.cfg")).c_str(), FILE_ATTRIBUTE_READONLY));
         std::filesystem::create_directory(std::filesystem::u8path(dir.file("dir.cfg")));
-        const std::set<std::string> before = entries(dir.path());
-
-        const IoOutcome outcome = ioOutcomeOf([&] { save(c.name, kNewRecord); });
-
-        EXPECT_EQ(outcome.code, c.code);
-        EXPECT_EQ(outcome.text, c.text);
-        EXPECT_EQ(entries(dir.path()), before);
-        EXPECT_EQ(readFile(dir.file("ro.cfg")), kOldRecord);
-        EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::u8path(dir.file("dir.cfg"))));
+        expectRefusedAndUntouched(c, dir);
     }
 }
 

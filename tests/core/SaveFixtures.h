@@ -1,6 +1,10 @@
 #pragma once
 
+#include "FileOutcome.h"
 #include "core/AtomicSave.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
@@ -25,6 +29,30 @@ inline std::set<std::string> entries(const std::string& directory)
 inline void save(const std::string& name, const std::string& bytes)
 {
     core::replaceFileContents(name, bytes.data(), bytes.size());
+}
+
+// A save that must be refused: the name saved to, and the code and text it fails with.
+struct RefusedSave
+{
+    const char* label;
+    std::string name;
+    int code;
+    const char* text;
+};
+
+// Saves to c.name in dir, where "ro.cfg" holds kOldRecord and cannot be written and "dir.cfg" is
+// an empty folder, and checks that the save fails as c says and changes nothing in dir.
+inline void expectRefusedAndUntouched(const RefusedSave& c, const TempDir& dir)
+{
+    const std::set<std::string> before = entries(dir.path());
+
+    const IoOutcome outcome = ioOutcomeOf([&] { save(c.name, kNewRecord); });
+
+    EXPECT_EQ(outcome.code, c.code);
+    EXPECT_EQ(outcome.text, c.text);
+    EXPECT_EQ(entries(dir.path()), before);
+    EXPECT_EQ(readFile(dir.file("ro.cfg")), kOldRecord);
+    EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::u8path(dir.file("dir.cfg"))));
 }
 
 } // namespace testsupport
