@@ -1,6 +1,6 @@
 #include "QtBenchmarkMain.h"
 #include "RomDirectory.h"
-#include "core/PathNames.h"
+#include "core/files/PathNames.h"
 #include "forms/TFileListBox.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 
 #include "FuzzSupport.h"
 
-#include "core/EmulatorCommand.h"
+#include "core/launch/EmulatorCommand.h"
 
 #include <algorithm>
 #include <array>

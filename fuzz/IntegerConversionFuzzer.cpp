@@ -3,7 +3,7 @@
 
 #include "FuzzSupport.h"
 
-#include "core/IntegerConversion.h"
+#include "core/records/IntegerConversion.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -5,11 +5,11 @@
 
 #include "FuzzSupport.h"
 
-#include "core/AnsiCodePage.h"
-#include "core/IoError.h"
-#include "core/LanguageRecord.h"
-#include "core/RecordFile.h"
-#include "core/RecordReading.h"
+#include "core/files/IoError.h"
+#include "core/files/RecordFile.h"
+#include "core/records/AnsiCodePage.h"
+#include "core/records/LanguageRecord.h"
+#include "core/records/RecordReading.h"
 
 #include <cstring>
 #include <string>

@@ -4,13 +4,13 @@
 
 #include "FuzzSupport.h"
 
-#include "core/ConfigRecord.h"
-#include "core/EmulatorCommand.h"
-#include "core/IntegerConversion.h"
-#include "core/RecordFile.h"
-#include "core/RecordReading.h"
-#include "core/SettingsRecord.h"
-#include "core/Switches.h"
+#include "core/files/RecordFile.h"
+#include "core/launch/EmulatorCommand.h"
+#include "core/records/ConfigRecord.h"
+#include "core/records/IntegerConversion.h"
+#include "core/records/RecordReading.h"
+#include "core/records/SettingsRecord.h"
+#include "core/records/Switches.h"
 
 #include <array>
 #include <climits>

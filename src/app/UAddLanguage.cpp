@@ -2,7 +2,7 @@
 #include "ui_UAddLanguage.h"
 
 #include "ULanguageCreator.h"
-#include "core/RecordFile.h"
+#include "core/files/RecordFile.h"
 #include "forms/AnsiText.h"
 #include "forms/ErrorBox.h"
 #include "forms/HandlerGuard.h"

@@ -3,9 +3,9 @@
 
 #include "UAddLanguage.h"
 #include "UPrincipal.h"
-#include "core/RecordReading.h"
-#include "core/SettingsRecord.h"
 #include "core/ShippedLanguages.h"
+#include "core/records/RecordReading.h"
+#include "core/records/SettingsRecord.h"
 #include "forms/ErrorBox.h"
 #include "forms/HandlerGuard.h"
 #include "forms/SystemText.h"

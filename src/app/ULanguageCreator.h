@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LanguageRecord.h"
+#include "core/records/LanguageRecord.h"
 #include "forms/ModalForm.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/ConfigRecord.h"
-#include "core/EmulatorCommand.h"
-#include "core/LanguageRecord.h"
-#include "core/RecordFile.h"
+#include "core/files/RecordFile.h"
+#include "core/launch/EmulatorCommand.h"
+#include "core/records/ConfigRecord.h"
+#include "core/records/LanguageRecord.h"
 
 #include <QWidget>
 

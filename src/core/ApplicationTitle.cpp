@@ -1,6 +1,6 @@
 #include "core/ApplicationTitle.h"
 
-#include "core/PathNames.h"
+#include "core/files/PathNames.h"
 
 #include <algorithm>
 #include <cctype>

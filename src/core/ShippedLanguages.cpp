@@ -1,7 +1,7 @@
 #include "core/ShippedLanguages.h"
 
-#include "core/DirectoryListing.h"
-#include "core/PathNames.h"
+#include "core/files/DirectoryListing.h"
+#include "core/files/PathNames.h"
 
 #include <algorithm>
 #include <filesystem>

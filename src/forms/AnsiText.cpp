@@ -1,6 +1,6 @@
 #include "forms/AnsiText.h"
 
-#include "core/AnsiCodePage.h"
+#include "core/records/AnsiCodePage.h"
 
 namespace forms {
 

@@ -1,6 +1,6 @@
 #include "forms/FileListModel.h"
 
-#include "core/PathNames.h"
+#include "core/files/PathNames.h"
 #include "forms/SystemText.h"
 
 #include <QSize>

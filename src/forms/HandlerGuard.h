@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IoError.h"
+#include "core/files/IoError.h"
 
 #include <exception>
 #include <utility>

@@ -1,9 +1,9 @@
 #include "forms/ProgramStarter.h"
 
-#include "core/EmulatorCommand.h"
-#include "core/PathNames.h"
-#include "core/ProgramLookup.h"
-#include "core/ShellQuote.h"
+#include "core/files/PathNames.h"
+#include "core/launch/EmulatorCommand.h"
+#include "core/launch/ProgramLookup.h"
+#include "core/launch/ShellQuote.h"
 
 #include <cstring>
 #include <iostream>
@@ -11,8 +11,8 @@
 #include <system_error>
 
 #ifdef _WIN32
-#include "core/WindowsCommandLine.h"
-#include "core/WindowsProcess.h"
+#include "core/launch/WindowsCommandLine.h"
+#include "core/launch/WindowsProcess.h"
 #else
 #include <QCoreApplication>
 #include <QSocketNotifier>

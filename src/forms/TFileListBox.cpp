@@ -1,7 +1,7 @@
 #include "forms/TFileListBox.h"
 
-#include "core/DirectoryListing.h"
-#include "core/PathNames.h"
+#include "core/files/DirectoryListing.h"
+#include "core/files/PathNames.h"
 #include "forms/FileListModel.h"
 
 #include <QFile>

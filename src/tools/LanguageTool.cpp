@@ -3,11 +3,11 @@
 //   quorvelin5200-lng to-text FILE.lng [TEXT]   the text to TEXT, or to standard output
 //   quorvelin5200-lng to-lng TEXT FILE.lng      the language file, replacing FILE.lng whole
 
-#include "core/AtomicSave.h"
-#include "core/IoError.h"
-#include "core/LanguageRecord.h"
-#include "core/LanguageText.h"
-#include "core/RecordReading.h"
+#include "core/files/AtomicSave.h"
+#include "core/files/IoError.h"
+#include "core/records/LanguageRecord.h"
+#include "core/records/LanguageText.h"
+#include "core/records/RecordReading.h"
 
 #include <fstream>
 #include <iostream>

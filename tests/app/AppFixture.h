@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Switches.h"
+#include "core/records/Switches.h"
 #include "support/TempDir.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 #include "UPrincipal.h"
-#include "core/ConfigRecord.h"
+#include "core/records/ConfigRecord.h"
 #include "support/ModalWatcher.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "core/AnsiCodePage.h"
+#include "core/records/AnsiCodePage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // POSIX only: permission bits, owners, symbolic links, FIFOs, resource limits and fork().
-#include "core/AtomicSave.h"
+#include "core/files/AtomicSave.h"
 
 #include "FileFaults.h"
 #include "SaveFixtures.h"

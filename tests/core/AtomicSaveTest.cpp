@@ -1,4 +1,4 @@
-#include "core/AtomicSave.h"
+#include "core/files/AtomicSave.h"
 
 #include "SaveFixtures.h"
 #include "support/TempDir.h"

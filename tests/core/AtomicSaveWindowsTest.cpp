@@ -1,5 +1,5 @@
 // Windows only: the safe save through ReplaceFileW and MoveFileExW on real files.
-#include "core/AtomicSave.h"
+#include "core/files/AtomicSave.h"
 
 #include "FileOutcome.h"
 #include "SaveFixtures.h"

@@ -1,5 +1,5 @@
 // POSIX only: the savers are processes made with fork().
-#include "core/AtomicSave.h"
+#include "core/files/AtomicSave.h"
 
 #include "support/TempDir.h"
 

@@ -1,5 +1,5 @@
 // POSIX only: permission bits, FIFOs, symbolic links, and names that are any bytes but '/'.
-#include "core/DirectoryListing.h"
+#include "core/files/DirectoryListing.h"
 
 #include "support/TempDir.h"
 

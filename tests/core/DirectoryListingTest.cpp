@@ -1,4 +1,4 @@
-#include "core/DirectoryListing.h"
+#include "core/files/DirectoryListing.h"
 
 #include "support/TempDir.h"
 

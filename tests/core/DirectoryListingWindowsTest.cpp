@@ -1,5 +1,5 @@
 // Windows only: the listing through FindFirstFileW on real folders.
-#include "core/DirectoryListing.h"
+#include "core/files/DirectoryListing.h"
 
 #include "core/WideText.h"
 #include "support/TempDir.h"

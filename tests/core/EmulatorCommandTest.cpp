@@ -1,4 +1,4 @@
-#include "core/EmulatorCommand.h"
+#include "core/launch/EmulatorCommand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Windows only: writing to a disk with no room left. scripts/test-windows.sh mounts a small disk
 // for these cases where it may (as root, in a mount namespace of its own) and names it in
 // QUORVELIN_SMALL_DISK; without one they are skipped, and say so.
-#include "core/AtomicSave.h"
-#include "core/RecordFile.h"
+#include "core/files/AtomicSave.h"
+#include "core/files/RecordFile.h"
 
 #include "FileOutcome.h"
 #include "core/WideText.h"

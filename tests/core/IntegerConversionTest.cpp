@@ -1,4 +1,4 @@
-#include "core/IntegerConversion.h"
+#include "core/records/IntegerConversion.h"
 
 #include <gtest/gtest.h>
 

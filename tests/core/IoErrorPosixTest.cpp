@@ -1,5 +1,5 @@
 // POSIX only: Windows gives the codes itself; elsewhere errno values are mapped to them.
-#include "core/IoError.h"
+#include "core/files/IoError.h"
 
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "core/IoError.h"
+#include "core/files/IoError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "core/EmulatorCommand.h"
-#include "core/SettingsRecord.h"
+#include "core/launch/EmulatorCommand.h"
+#include "core/records/SettingsRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/LanguageText.h"
+#include "core/records/LanguageText.h"
 
-#include "core/AnsiCodePage.h"
+#include "core/records/AnsiCodePage.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/ProgramExtensions.h"
+#include "core/launch/ProgramExtensions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // POSIX only: executable bits and ":" between the directories of PATH.
-#include "core/ProgramLookup.h"
+#include "core/launch/ProgramLookup.h"
 
 #include "support/TempDir.h"
 

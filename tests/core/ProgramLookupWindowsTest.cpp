@@ -1,5 +1,5 @@
 // Windows only: finding the emulator by PATHEXT's extensions, the start directory first.
-#include "core/ProgramLookup.h"
+#include "core/launch/ProgramLookup.h"
 
 #include "support/TempDir.h"
 

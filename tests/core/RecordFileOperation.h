@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RecordFile.h"
+#include "core/files/RecordFile.h"
 #include "support/TempDir.h"
 
 #include <cstddef>

@@ -1,9 +1,9 @@
 // POSIX only: permission bits, FIFOs, devices, symbolic links, resource limits and descriptors.
-#include "core/RecordFile.h"
+#include "core/files/RecordFile.h"
 
 #include "FileFaults.h"
 #include "RecordFileOperation.h"
-#include "core/IoError.h"
+#include "core/files/IoError.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

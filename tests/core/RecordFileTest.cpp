@@ -1,4 +1,4 @@
-#include "core/RecordFile.h"
+#include "core/files/RecordFile.h"
 
 #include "FileOutcome.h"
 #include "support/TempDir.h"

@@ -1,5 +1,5 @@
 // Windows only: the codes of the record file come from the system's own calls on real files.
-#include "core/RecordFile.h"
+#include "core/files/RecordFile.h"
 
 #include "FileOutcome.h"
 #include "RecordFileOperation.h"

@@ -1,8 +1,8 @@
-#include "core/AnsiCodePage.h"
-#include "core/ConfigRecord.h"
-#include "core/LanguageRecord.h"
-#include "core/RecordFile.h"
-#include "core/ShortString.h"
+#include "core/files/RecordFile.h"
+#include "core/records/AnsiCodePage.h"
+#include "core/records/ConfigRecord.h"
+#include "core/records/LanguageRecord.h"
+#include "core/records/ShortString.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "core/RecordReading.h"
+#include "core/records/RecordReading.h"
 
 #include "FileOutcome.h"
-#include "core/RecordFile.h"
+#include "core/files/RecordFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FileOutcome.h"
-#include "core/AtomicSave.h"
+#include "core/files/AtomicSave.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

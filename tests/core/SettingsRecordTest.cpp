@@ -1,6 +1,6 @@
-#include "core/SettingsRecord.h"
+#include "core/records/SettingsRecord.h"
 
-#include "core/IntegerConversion.h"
+#include "core/records/IntegerConversion.h"
 
 #include <gtest/gtest.h>
 

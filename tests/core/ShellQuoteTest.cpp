@@ -1,4 +1,4 @@
-#include "core/ShellQuote.h"
+#include "core/launch/ShellQuote.h"
 
 #include "support/TempDir.h"
 

@@ -1,6 +1,6 @@
 #include "core/ShippedLanguages.h"
 
-#include "core/PathNames.h"
+#include "core/files/PathNames.h"
 
 #include "support/TempDir.h"
 

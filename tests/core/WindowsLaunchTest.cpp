@@ -1,8 +1,8 @@
 // Windows only: the command lines as the system itself reads them, and real processes started
 // with hostile arguments.
 #include "core/WideText.h"
-#include "core/WindowsCommandLine.h"
-#include "core/WindowsProcess.h"
+#include "core/launch/WindowsCommandLine.h"
+#include "core/launch/WindowsProcess.h"
 
 #include "HostileArguments.h"
 #include "support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "core/EmulatorCommand.h"
+#include "core/launch/EmulatorCommand.h"
 #include "forms/ErrorBox.h"
 #include "forms/HandlerGuard.h"
 #include "forms/ModalForm.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ConfigRecord.h"
-#include "core/LanguageRecord.h"
+#include "core/records/ConfigRecord.h"
+#include "core/records/LanguageRecord.h"
 
 #include <functional>
 #include <string>

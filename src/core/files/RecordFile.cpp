@@ -1,6 +1,6 @@
-#include "core/RecordFile.h"
+#include "core/files/RecordFile.h"
 
-#include "core/IoError.h"
+#include "core/files/IoError.h"
 
 #include <cstring>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ConfigRecord.h"
-#include "core/EmulatorCommand.h"
-#include "core/Switches.h"
+#include "core/launch/EmulatorCommand.h"
+#include "core/records/ConfigRecord.h"
+#include "core/records/Switches.h"
 
 #include <array>
 #include <cstddef>

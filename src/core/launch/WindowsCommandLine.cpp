@@ -1,4 +1,4 @@
-#include "core/WindowsCommandLine.h"
+#include "core/launch/WindowsCommandLine.h"
 
 #include "core/AsciiCase.h"
 

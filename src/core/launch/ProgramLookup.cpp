@@ -1,14 +1,14 @@
-#include "core/ProgramLookup.h"
+#include "core/launch/ProgramLookup.h"
 
-#include "core/PathNames.h"
+#include "core/files/PathNames.h"
 
 #include <filesystem>
 #include <system_error>
 
 #ifdef _WIN32
-#include "core/ProgramExtensions.h"
-#include "core/SystemFile.h"
 #include "core/WideText.h"
+#include "core/files/SystemFile.h"
+#include "core/launch/ProgramExtensions.h"
 
 #include <windows.h>
 #else

@@ -1,7 +1,7 @@
-#include "core/WindowsProcess.h"
+#include "core/launch/WindowsProcess.h"
 
 #include "core/WideText.h"
-#include "core/WindowsCommandLine.h"
+#include "core/launch/WindowsCommandLine.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "core/StoredFileName.h"
+#include "core/records/StoredFileName.h"
 
 #ifdef _WIN32
 #include "core/WideText.h"

@@ -1,8 +1,8 @@
-#include "core/SettingsRecord.h"
+#include "core/records/SettingsRecord.h"
 
-#include "core/IntegerConversion.h"
-#include "core/PathNames.h"
-#include "core/StoredFileName.h"
+#include "core/files/PathNames.h"
+#include "core/records/IntegerConversion.h"
+#include "core/records/StoredFileName.h"
 
 namespace core {
 namespace {

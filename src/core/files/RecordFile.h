@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SystemFile.h"
+#include "core/files/SystemFile.h"
 
 #include <cstddef>
 #include <string>

@@ -1,9 +1,9 @@
-#include "core/AtomicSave.h"
+#include "core/files/AtomicSave.h"
 
-#include "core/IoError.h"
-#include "core/PathNames.h"
-#include "core/RecordFile.h"
-#include "core/SystemFile.h"
+#include "core/files/IoError.h"
+#include "core/files/PathNames.h"
+#include "core/files/RecordFile.h"
+#include "core/files/SystemFile.h"
 
 #include <random>
 
@@ -12,7 +12,7 @@
 
 #include <windows.h>
 #else
-#include "core/FileDescriptor.h"
+#include "core/files/FileDescriptor.h"
 
 #include <cerrno>
 #include <unistd.h>

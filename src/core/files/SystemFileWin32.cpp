@@ -1,7 +1,7 @@
-#include "core/SystemFile.h"
+#include "core/files/SystemFile.h"
 
-#include "core/IoError.h"
 #include "core/WideText.h"
+#include "core/files/IoError.h"
 
 #include <utility>
 

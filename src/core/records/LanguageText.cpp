@@ -1,7 +1,7 @@
-#include "core/LanguageText.h"
+#include "core/records/LanguageText.h"
 
-#include "core/AnsiCodePage.h"
-#include "core/HexDigit.h"
+#include "core/records/AnsiCodePage.h"
+#include "core/records/HexDigit.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "core/AnsiCodePage.h"
+#include "core/records/AnsiCodePage.h"
 
 #include <array>
 #include <cstddef>

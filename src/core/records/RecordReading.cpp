@@ -1,6 +1,6 @@
-#include "core/RecordReading.h"
+#include "core/records/RecordReading.h"
 
-#include "core/RecordFile.h"
+#include "core/files/RecordFile.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
-#include "core/IntegerConversion.h"
+#include "core/records/IntegerConversion.h"
 
-#include "core/HexDigit.h"
+#include "core/records/HexDigit.h"
 
 #include <cstddef>
 

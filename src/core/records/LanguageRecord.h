@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ShortString.h"
+#include "core/records/ShortString.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
-#include "core/IoError.h"
+#include "core/files/IoError.h"
 
 #ifndef _WIN32
-#include "core/PathNames.h"
+#include "core/files/PathNames.h"
 
 #include <cerrno>
 

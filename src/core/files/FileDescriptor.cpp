@@ -1,6 +1,6 @@
-#include "core/FileDescriptor.h"
+#include "core/files/FileDescriptor.h"
 
-#include "core/IoError.h"
+#include "core/files/IoError.h"
 
 #include <cerrno>
 #include <utility>

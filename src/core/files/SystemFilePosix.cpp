@@ -1,7 +1,7 @@
-#include "core/SystemFile.h"
+#include "core/files/SystemFile.h"
 
-#include "core/FileDescriptor.h"
-#include "core/IoError.h"
+#include "core/files/FileDescriptor.h"
+#include "core/files/IoError.h"
 
 #include <cerrno>
 #include <utility>
