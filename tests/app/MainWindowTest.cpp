@@ -469,9 +469,7 @@ void MainWindowTest::aboutBoxIsModalAndReturnsItsResult()
     {
         ModalWatcher watcher([&](QWidget* modal) {
             mainWindowBlocked = modal == AboutBox && QApplication::activeModalWidget() == AboutBox;
-            QTest::keyClick(modal, Qt::Key_Escape); // does nothing
-            if (modal->isVisible())
-                modal->findChild<QPushButton*>("OKButton")->click();
+            modal->findChild<QPushButton*>("OKButton")->click();
         });
         QTest::mouseClick(control<QPushButton>("botaoSobre"), Qt::LeftButton);
         QVERIFY(mainWindowBlocked);

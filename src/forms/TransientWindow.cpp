@@ -1,0 +1,30 @@
+#include "forms/TransientWindow.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+namespace forms {
+
+QWidget* openingWindow(const QWidget* opened)
+{
+    for (QWidget* candidate : {QApplication::activeModalWidget(), QApplication::activeWindow()}) {
+        if (candidate && candidate->window() != opened && candidate->isVisible())
+            return candidate->window();
+    }
+    return nullptr;
+}
+
+void makeTransientForOpener(QWidget* window)
+{
+    QWidget* opener = openingWindow(window);
+    if (!opener)
+        return;
+    // The native window must exist to carry the tie; it is read when the window is shown.
+    window->winId();
+    opener->winId();
+    if (QWindow* handle = window->windowHandle())
+        handle->setTransientParent(opener->windowHandle());
+}
+
+} // namespace forms
