@@ -12,7 +12,17 @@ QWidget* openingWindow(const QWidget* opened)
         if (candidate && candidate->window() != opened && candidate->isVisible())
             return candidate->window();
     }
-    return nullptr;
+    // Nothing active (the program is in the background, or the window that had the focus has
+    // just closed): the program's one plain window, its main window, is the opener.
+    QWidget* main = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == opened || !window->isVisible() || window->windowType() != Qt::Window)
+            continue;
+        if (main)
+            return nullptr;
+        main = window;
+    }
+    return main;
 }
 
 void makeTransientForOpener(QWidget* window)

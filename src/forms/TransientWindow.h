@@ -5,7 +5,8 @@ class QWidget;
 namespace forms {
 
 // The window a secondary window is opened from: the modal window in front, or else the active
-// window; none when neither is there (at start-up, before the main window is shown).
+// window, or else the one plain window shown (the main window); none when there is no such
+// window (at start-up, before the main window is shown).
 QWidget* openingWindow(const QWidget* opened);
 
 // Ties window to the window it is opened from, before it is shown: the window manager keeps it
