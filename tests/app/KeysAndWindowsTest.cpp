@@ -133,19 +133,21 @@ void KeysAndWindowsTest::returnOnTheLanguageListAppliesAndEscapeAppliesNothing()
     const QStringList before = testsupport::mainWindowTexts();
     const std::string savedBefore = formPrincipal->settings().LanguageFile.text();
     bool closedByEscape = false;
-    auto watcher = testsupport::showLanguages([&](forms::TFileListBox* list) {
-        list->setFocus();
-        list->setItemIndex(int(testsupport::listedNames(list).indexOf("en.lng")));
-        QTest::keyClick(list, Qt::Key_Escape);
-        closedByEscape = !formLanguage->isVisible();
-    });
+    {
+        const auto watcher = testsupport::showLanguages([&](forms::TFileListBox* list) {
+            list->setFocus();
+            list->setItemIndex(int(testsupport::listedNames(list).indexOf("en.lng")));
+            QTest::keyClick(list, Qt::Key_Escape);
+            closedByEscape = !formLanguage->isVisible();
+        });
+        QCOMPARE(watcher->texts, QStringList());
+    }
     QVERIFY(closedByEscape);
     QCOMPARE(testsupport::mainWindowTexts(), before);
     QCOMPARE(formPrincipal->settings().LanguageFile.text(), savedBefore);
-    QCOMPARE(watcher->texts, QStringList());
 
     bool closedByReturn = false;
-    watcher = testsupport::showLanguages([&](forms::TFileListBox* list) {
+    const auto watcher = testsupport::showLanguages([&](forms::TFileListBox* list) {
         list->setFocus();
         list->setItemIndex(int(testsupport::listedNames(list).indexOf("en.lng")));
         QTest::keyClick(list, Qt::Key_Return);
