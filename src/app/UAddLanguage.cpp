@@ -24,7 +24,7 @@ TformAddNewLanguage::TformAddNewLanguage(QWidget* parent)
     : forms::ModalForm(parent), ui(std::make_unique<Ui::TformAddNewLanguage>())
 {
     ui->setupUi(this);
-    setWindowFlags(forms::kResizableWindowFlags);
+    setWindowFlags(forms::kResizableDialogFlags);
     move(314, 192);
 }
 

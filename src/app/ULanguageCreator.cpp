@@ -20,7 +20,7 @@ TformLanguage::TformLanguage(QWidget* parent)
     : forms::ModalForm(parent), ui(std::make_unique<Ui::TformLanguage>())
 {
     ui->setupUi(this);
-    setWindowFlags(forms::kResizableWindowFlags);
+    setWindowFlags(forms::kResizableDialogFlags);
     move(348, 207);
 }
 

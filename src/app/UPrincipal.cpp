@@ -10,11 +10,13 @@
 #include "core/records/SettingsRecord.h"
 #include "forms/AnsiText.h"
 #include "forms/ApplicationTitle.h"
+#include "forms/GrowingLayout.h"
 #include "forms/HandlerGuard.h"
 #include "forms/LabelFit.h"
 #include "forms/ProgramStarter.h"
 #include "forms/ScreenFit.h"
 #include "forms/SystemText.h"
+#include "forms/TFileListBox.h"
 #include "forms/WindowFrames.h"
 
 #include <QAction>
@@ -53,12 +55,16 @@ TformPrincipal::TformPrincipal(QWidget* parent)
     : QWidget(parent, forms::kResizableWindowFlags), ui(std::make_unique<Ui::TformPrincipal>())
 {
     ui->setupUi(this);
+    // Read from the stored layout before anything moves: a larger window gives its room to the
+    // ROM list.
+    forms::growWithWindow(ui->listaArquivos);
     // X11 has no taskbar text of its own; the icon text is the nearest to it.
     setWindowIconText(forms::applicationTitle());
     move(321, 169);
     forms::keepOnScreen(this);
     resizeLabels();
     addCommandLineMenus();
+    addRefreshKey();
     forms::runHandler([this] { FormCreate(); });
 }
 
@@ -204,6 +210,16 @@ void TformPrincipal::addCommandLineMenus()
     }
     // Play's tooltip is worked out when it is asked for, so it shows what Play would run then.
     ui->botaoJogar->installEventFilter(this);
+}
+
+void TformPrincipal::addRefreshKey()
+{
+    auto* refresh = new QAction(this);
+    refresh->setShortcut(QKeySequence::Refresh);
+    refresh->setShortcutContext(Qt::WindowShortcut);
+    connect(refresh, &QAction::triggered, this,
+            [this] { forms::runHandler([this] { ui->listaArquivos->rereadKeepingSelection(); }); });
+    addAction(refresh);
 }
 
 bool TformPrincipal::eventFilter(QObject* watched, QEvent* event)

@@ -55,6 +55,7 @@ private:
     void loadStartupLanguage();
     void resizeLabels();
     void addCommandLineMenus();
+    void addRefreshKey();
     core::SwitchStates readSwitches() const;
     core::LaunchRequest readLaunchRequest() const;
     core::OptionValues readOptionValues() const;

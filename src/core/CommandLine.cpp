@@ -74,6 +74,21 @@ std::optional<std::string> enterStartDirectory(const std::string& directory)
     return std::nullopt;
 }
 
+namespace {
+
+// A help or version that could not be written (standard output closed, a full disk) is no
+// success: the caller asked for it and did not get it.
+int printRequested(const std::string& text, std::ostream& out, std::ostream& err)
+{
+    out << text << std::flush;
+    if (out)
+        return 0;
+    err << "Quorvelin5200: cannot write to standard output\n" << std::flush;
+    return 1;
+}
+
+} // namespace
+
 std::optional<int> applyCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                                     std::ostream& err)
 {
@@ -81,11 +96,9 @@ std::optional<int> applyCommandLine(const std::vector<std::string>& arguments, s
     std::string fault;
     switch (commandLine.action) {
     case CommandLine::Action::Help:
-        out << helpText() << std::flush;
-        return out ? 0 : 1; // a help that could not be written is no success
+        return printRequested(helpText(), out, err);
     case CommandLine::Action::Version:
-        out << versionText() << std::flush;
-        return out ? 0 : 1;
+        return printRequested(versionText(), out, err);
     case CommandLine::Action::Error:
         fault = commandLine.error;
         break;

@@ -1,6 +1,7 @@
 #include "forms/ErrorBox.h"
 
 #include "forms/ApplicationTitle.h"
+#include "forms/TransientWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -10,7 +11,8 @@
 namespace forms {
 namespace {
 
-// OK is the default and what Escape presses; the box blocks every window, centred on the screen.
+// OK is the default and what Escape presses; the box blocks every window, centred on the screen,
+// and stays with the window it was raised from.
 void runBox(QMessageBox& box)
 {
     box.setWindowModality(Qt::ApplicationModal);
@@ -19,6 +21,7 @@ void runBox(QMessageBox& box)
     box.adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         box.move(screen->availableGeometry().center() - box.rect().center());
+    makeTransientForOpener(&box);
     box.exec();
 }
 

@@ -1,6 +1,6 @@
 #include "forms/ModalForm.h"
 
-#include <QKeyEvent>
+#include "forms/TransientWindow.h"
 
 namespace forms {
 
@@ -11,13 +11,11 @@ void ModalForm::reject()
     done(Cancel);
 }
 
-void ModalForm::keyPressEvent(QKeyEvent* event)
+void ModalForm::setVisible(bool visible)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (visible && !isVisible())
+        makeTransientForOpener(this);
+    QDialog::setVisible(visible);
 }
 
 } // namespace forms

@@ -4,8 +4,9 @@
 
 namespace forms {
 
-// A secondary window shown modally, closed by hiding. Escape does nothing, and closing it with
-// its title-bar box ends the showing with the result Cancel (2), as a button-less form does.
+// A secondary window shown modally, closed by hiding. Escape and its title-bar box both end the
+// showing with the result Cancel (2), as a button-less form does. Each showing is tied to the
+// window it is opened from (see TransientWindow.h).
 class ModalForm : public QDialog
 {
     Q_OBJECT
@@ -19,9 +20,7 @@ public:
     explicit ModalForm(QWidget* parent = nullptr);
 
     void reject() override;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void setVisible(bool visible) override;
 };
 
 } // namespace forms

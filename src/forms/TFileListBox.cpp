@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolTip>
@@ -23,6 +24,8 @@ TFileListBox::TFileListBox(QWidget* parent)
     setBatchSize(2000);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Long names often share their start ("Star Trek - ..."); their ends tell them apart.
+    setTextElideMode(Qt::ElideMiddle);
     setModel(model_);
 }
 
@@ -46,6 +49,23 @@ void TFileListBox::reread()
 {
     model_->setNames(core::listDirectory(directory_, mask_));
     filled_ = true;
+}
+
+void TFileListBox::rereadKeepingSelection()
+{
+    const int index = itemIndex();
+    const bool ownRow = index >= 0 && model_->appendedPath(index).empty();
+    const std::string selected = ownRow ? model_->name(index) : std::string();
+    reread();
+    if (!ownRow)
+        return;
+    for (int row = 0; row < count(); ++row) {
+        if (model_->name(row) == selected) {
+            setItemIndex(row);
+            scrollTo(model_->index(row));
+            return;
+        }
+    }
 }
 
 void TFileListBox::appendPaths(const std::vector<std::string>& paths)
@@ -141,6 +161,19 @@ void TFileListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QListView::mouseDoubleClickEvent(event);
     emit dblClick();
+}
+
+void TFileListBox::keyPressEvent(QKeyEvent* event)
+{
+    // Return does what a double-click does; the view would only pass it on to the window.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        modifiers == Qt::NoModifier) {
+        event->accept();
+        emit dblClick();
+        return;
+    }
+    QListView::keyPressEvent(event);
 }
 
 } // namespace forms

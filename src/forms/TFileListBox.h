@@ -25,6 +25,8 @@ public:
     void setItemHeight(int height);
 
     void reread();
+    // Reads the folder again; the selected name stays selected when it is still listed.
+    void rereadKeepingSelection();
     // Adds files of other folders after the listed ones, shown by name; selectedPath() gives
     // their full path. The next reread() drops them.
     void appendPaths(const std::vector<std::string>& paths);
@@ -38,7 +40,8 @@ public:
     const std::string& directory() const { return directory_; }
 
 signals:
-    // A double-click anywhere in the list, on a row or not; it acts on the selected row.
+    // A double-click anywhere in the list, on a row or not, or Return or Enter while the list has
+    // the focus; it acts on the selected row.
     void dblClick();
 
 protected:
@@ -47,6 +50,7 @@ protected:
                                                          const QEvent* event) const override;
     void showEvent(QShowEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 

@@ -9,4 +9,9 @@ inline constexpr Qt::WindowFlags kResizableWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
+// The same frame for a window opened from another one: a dialog, which the window manager keeps
+// with its opener.
+inline constexpr Qt::WindowFlags kResizableDialogFlags =
+    (kResizableWindowFlags & ~Qt::WindowType_Mask) | Qt::Dialog;
+
 } // namespace forms

@@ -2,7 +2,9 @@
 //
 //   quorvelin5200-lng to-text FILE.lng [TEXT]   the text to TEXT, or to standard output
 //   quorvelin5200-lng to-lng TEXT FILE.lng      the language file, replacing FILE.lng whole
+//   quorvelin5200-lng --help | --version
 
+#include "core/Version.h"
 #include "core/files/AtomicSave.h"
 #include "core/files/IoError.h"
 #include "core/records/LanguageRecord.h"
@@ -19,7 +21,27 @@
 namespace {
 
 constexpr const char* kUsage = "Usage: quorvelin5200-lng to-text FILE.lng [TEXT]\n"
-                               "       quorvelin5200-lng to-lng TEXT FILE.lng\n";
+                               "       quorvelin5200-lng to-lng TEXT FILE.lng\n"
+                               "       quorvelin5200-lng --help | --version\n";
+
+constexpr const char* kHelp =
+    "Turns a Quorvelin5200 language file into UTF-8 text, one caption a line, and back.\n"
+    "\n"
+    "  to-text FILE.lng [TEXT]  write the captions of FILE.lng to TEXT, or to standard output\n"
+    "  to-lng TEXT FILE.lng     write the captions of TEXT as the language file FILE.lng\n"
+    "  -h, --help               show this help and exit\n"
+    "  -v, --version            show the version and exit\n";
+
+// Help and version are asked for: they go to standard output, and a text that cannot be
+// written there is a failure, not a success.
+int printRequested(const std::string& text)
+{
+    std::cout << text << std::flush;
+    if (std::cout)
+        return 0;
+    std::cerr << "quorvelin5200-lng: cannot write to standard output\n";
+    return 1;
+}
 
 std::string readText(const std::string& path)
 {
@@ -60,6 +82,10 @@ int toLng(const std::string& textPath, const std::string& lngPath)
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
+        return printRequested(std::string(kUsage) + kHelp);
+    if (args.size() == 1 && (args[0] == "--version" || args[0] == "-v"))
+        return printRequested(std::string("quorvelin5200-lng ") + core::kVersion + "\n");
     try {
         if (args.size() >= 2 && args.size() <= 3 && args[0] == "to-text")
             return toText(args[1], args.size() == 3 ? args[2] : std::string());

@@ -85,10 +85,10 @@ void MainWindowTest::windowFrameAndCaption()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
 
-    // Controls keep their places when the frame is resized.
+    // Made larger, the controls keep their distance from the right and bottom edges.
     const QRect before = control<QPushButton>("botaoFechar")->geometry();
     formPrincipal->resize(800, 600);
-    QCOMPARE(control<QPushButton>("botaoFechar")->geometry(), before);
+    QCOMPARE(control<QPushButton>("botaoFechar")->geometry(), before.translated(264, 170));
 }
 
 void MainWindowTest::controlsAsLaidOut_data()
@@ -469,9 +469,7 @@ void MainWindowTest::aboutBoxIsModalAndReturnsItsResult()
     {
         ModalWatcher watcher([&](QWidget* modal) {
             mainWindowBlocked = modal == AboutBox && QApplication::activeModalWidget() == AboutBox;
-            QTest::keyClick(modal, Qt::Key_Escape); // does nothing
-            if (modal->isVisible())
-                modal->findChild<QPushButton*>("OKButton")->click();
+            modal->findChild<QPushButton*>("OKButton")->click();
         });
         QTest::mouseClick(control<QPushButton>("botaoSobre"), Qt::LeftButton);
         QVERIFY(mainWindowBlocked);

@@ -31,7 +31,7 @@ namespace {
 
 // Quotes, command substitution, backticks, globs and separators: pasted bare into a shell, this
 // name would run commands.
-const char* const kHostileRom = "it's \"x\" $(touch pwned) `touch pwned`;&|*.bin";
+const char* const kHostileRom = "it's \"x\" $(touch pwned) `touch pwned`;&|!!{a,b}*.bin";
 
 } // namespace
 
@@ -140,15 +140,24 @@ void PlayCommandTest::tooltipAndCopyPasteIntoAShellAsPlayStartsIt()
     QCOMPARE(QGuiApplication::clipboard()->text(), tooltip);
     QVERIFY(!tooltip.contains('\n'));
 
-    // Pasted into a shell, the line starts the same emulator with the same arguments.
-    QFile::remove(log_);
-    QProcess shell;
-    shell.setWorkingDirectory(QString::fromStdString(app_->dir().path()));
-    shell.start("/bin/sh", {"-c", tooltip});
-    QVERIFY(shell.waitForFinished(20000));
-    QCOMPARE(shell.exitCode(), 0);
-    QCOMPARE(testsupport::fakeEmulatorArguments(log_), started);
-    QVERIFY(!std::filesystem::exists(app_->dir().file("pwned")));
+    // Pasted into a shell, the line starts the same emulator with the same arguments: into sh,
+    // and into bash as a person types it (history and brace expansion on).
+    for (const bool bash : {false, true}) {
+        QFile::remove(log_);
+        QProcess shell;
+        shell.setWorkingDirectory(QString::fromStdString(app_->dir().path()));
+        if (bash) {
+            shell.start("/bin/bash", {"--norc", "--noprofile", "-s"});
+            shell.write("set -o history -o histexpand -o braceexpand\n" + tooltip.toUtf8() + "\n");
+            shell.closeWriteChannel();
+        } else {
+            shell.start("/bin/sh", {"-c", tooltip});
+        }
+        QVERIFY(shell.waitForFinished(20000));
+        QCOMPARE(shell.exitCode(), 0);
+        QCOMPARE(testsupport::fakeEmulatorArguments(log_), started);
+        QVERIFY(!std::filesystem::exists(app_->dir().file("pwned")));
+    }
 }
 
 void PlayCommandTest::contextMenusOfPlayAndTheListCopy_data()

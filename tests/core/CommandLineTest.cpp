@@ -95,6 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Help", {"--help"}, 0, "", kHelp.c_str(), ""},
         Case{"HelpShort", {"-h"}, 0, "", kHelp.c_str(), ""},
         Case{"HelpWinsOverAFolder", {kMissing, "--help"}, 0, "", kHelp.c_str(), ""},
+        Case{"HelpAfterAFolderEntersNone", {kFolder, "--help"}, 0, "", kHelp.c_str(), ""},
+        Case{"HelpAfterAnUnknownOption", {"--fullscreen", "--help"}, 0, "", kHelp.c_str(), ""},
+        Case{"VersionAfterAnUnknownOption", {"--fullscreen", "-v"}, 0, "", kVersion.c_str(), ""},
         Case{"Version", {"--version"}, 0, "", kVersion.c_str(), ""},
         Case{"VersionShort", {"-v"}, 0, "", kVersion.c_str(), ""},
         Case{"UnknownOption", {"--fullscreen"}, 2, "", "", "unknown option --fullscreen"},
@@ -108,6 +111,20 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "--help: No such file or directory"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Standard output that takes nothing (closed, a full disk): what was asked for was not shown, so
+// the run fails and says so where it can.
+TEST(CommandLine, HelpOrVersionThatCannotBeWrittenIsAFailure)
+{
+    for (const char* option : {"--help", "--version"}) {
+        std::ostringstream out, err;
+        out.setstate(std::ios::badbit);
+        const std::optional<int> status = core::applyCommandLine({option}, out, err);
+        ASSERT_TRUE(status.has_value()) << option;
+        EXPECT_NE(*status, 0) << option;
+        EXPECT_EQ(err.str(), "Quorvelin5200: cannot write to standard output\n") << option;
+    }
+}
 
 TEST(CommandLine, HelpAndVersionNameTheProgram)
 {

@@ -144,16 +144,21 @@ TEST(WindowsBatchLaunch, NamesReachTheProgramBehindTheWrapper)
     }
 }
 
+// Names with percent signs: what the interpreter would read as a variable or an argument.
+const Arguments kPercentNames{"100% & done.bin", "%PATH%.bin", "%cd%", "%%", "%~1", "50%|x^<y>"};
+
 // Percent signs reach the program on Windows. Wine's cmd (8.0) expands %...% a second time in
 // the text that %* and %1 put into a batch line, so there a lone % is dropped and %PATH% becomes
-// the search path: that part is shown on Windows only.
+// the search path: that part is shown on Windows only. The same names through the same escaping,
+// without a batch file's second reading, are shown everywhere (TheInterpreterReadsEveryArgument
+// Back).
 TEST(WindowsBatchLaunch, PercentSignsReachTheProgramBehindTheWrapper)
 {
     if (runningUnderWine())
         GTEST_SKIP() << "wine's cmd expands variables inside a batch file's arguments again";
     TempDir dir;
     const std::string wrapper = dir.write("5200.bat", "@\"" + echoProgram() + "\" %*\r\n");
-    for (const std::string rom : {"100% & done.bin", "%PATH%.bin", "%cd%", "%%", "%~1"}) {
+    for (const std::string& rom : kPercentNames) {
         const Echoed echoed = runEcho(wrapper, {rom}, dir);
         EXPECT_EQ(echoed.arguments, (Arguments{rom})) << "command line: " << echoed.commandLine;
     }
@@ -166,7 +171,7 @@ TEST(WindowsBatchLaunch, TheInterpreterReadsEveryArgumentBack)
 {
     TempDir dir;
     Arguments names = kBatchSafeNames;
-    names.insert(names.end(), {"100% & done.bin", "%PATH%.bin", "%cd%", "%%", "50%|x^<y>"});
+    names.insert(names.end(), kPercentNames.begin(), kPercentNames.end());
     const std::string line = "cmd.exe " + core::batchCommandLine(echoProgram(), names);
     const std::string output = dir.file("echoed.txt");
     ::SetEnvironmentVariableW(L"QUORVELIN_ARGV_ECHO", core::widen(output).c_str());

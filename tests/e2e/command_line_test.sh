@@ -36,6 +36,17 @@ check() {
 check 0 "$usage" "" --help
 check 0 "$usage" "" -h
 check 0 "Quorvelin5200 " "" --version
+check 0 "$usage" "" "$roms" --help
+check 0 "$usage" "" --fullscreen --help
+[ ! -e "$roms/Quorvelin5200.cfg" ] || fail "--help after a folder worked in that folder"
+# Help and version that cannot reach standard output are a failure, said on standard error.
+for option in --help --version; do
+    got=0
+    env -u DISPLAY "$program" "$option" >&- 2>"$work/err" </dev/null || got=$?
+    [ "$got" != 0 ] || fail "$option with standard output closed exited 0"
+    grep -q "^Quorvelin5200: cannot write to standard output" "$work/err" ||
+        fail "$option with standard output closed said: $(cat "$work/err")"
+done
 check 2 "" "$work/missing: No such file or directory" "$work/missing"
 check 2 "" "$work/file.bin: Not a directory" "$work/file.bin"
 check 2 "" "unknown option --fullscreen" --fullscreen
@@ -58,4 +69,4 @@ wait_for_exit
 # Each Play wrote its command line to standard error.
 grep -qxF "$roms/5200 $roms/game.bin -mouse=0 -frame=1 -top=24" "$work/program.out" ||
     fail "the command line was not logged: $(cat "$work/program.out")"
-echo "command_line_test: 7 command lines answered without a display; the ROM folder as argument used for ROMs, emulator and settings"
+echo "command_line_test: 11 command lines answered without a display; the ROM folder as argument used for ROMs, emulator and settings"

@@ -54,6 +54,18 @@ start_x() {
     export DISPLAY=":$(head -n1 "$work/display")"
 }
 
+# Starts openbox on the display and waits until it manages windows: for what only a window
+# manager does (frames, minimising, keeping a dialog with its window, size limits).
+start_window_manager() {
+    openbox --sm-disable >"$work/openbox.out" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 1 400); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "the window manager did not start"
+}
+
 # Starts the program in directory $1, with the arguments after it, and waits for its main
 # window; sets app_pid and window.
 start_program() {

@@ -37,7 +37,7 @@ private slots:
     void fileListSelectionMovesButIsNeverCleared();
     void fileListRereadsOnDemand();
     void fileListFirstKeySelectsFirstRow();
-    void modalFormIgnoresEscapeAndCloseBoxGivesCancel();
+    void modalFormCloseBoxGivesCancel();
     void startDetachedPassesArgumentsByteForByte();
     void aScriptWithoutAnInterpreterLineRunsWithTheShell();
     void missingEmulatorIsReportedByName();
@@ -287,14 +287,10 @@ void FormsTest::fileListFirstKeySelectsFirstRow()
     }
 }
 
-void FormsTest::modalFormIgnoresEscapeAndCloseBoxGivesCancel()
+void FormsTest::modalFormCloseBoxGivesCancel()
 {
     forms::ModalForm form;
-    QTimer::singleShot(0, &form, [&] {
-        QTest::keyClick(&form, Qt::Key_Escape);
-        QVERIFY(form.isVisible());
-        form.close();
-    });
+    QTimer::singleShot(0, &form, [&] { form.close(); });
     QCOMPARE(form.exec(), int(forms::ModalForm::Cancel));
     QVERIFY(!form.isVisible());
 }

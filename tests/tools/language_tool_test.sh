@@ -26,6 +26,15 @@ for lng in "$built"/*.lng; do
 done
 [ "$count" -ge 2 ] || fail "only $count shipped languages were built"
 
+# A file of several records keeps every one, in its order, both ways.
+cat "$built/English.lng" "$built/French.lng" "$built/German.lng" >"$work/three.lng"
+"$tool" to-text "$work/three.lng" "$work/three.txt"
+[ "$(grep -vc '^#' "$work/three.txt")" = 54 ] || fail "three records did not give 54 captions"
+diff <(grep -v '^#' "$sources/English.txt" "$sources/French.txt" "$sources/German.txt" -h) \
+    <(grep -v '^#' "$work/three.txt") || fail "three records as text are not the sources in order"
+"$tool" to-lng "$work/three.txt" "$work/three-back.lng"
+cmp "$work/three.lng" "$work/three-back.lng" || fail "three records do not come back in order"
+
 # One field: its length byte, the bytes, zeros up to 100.
 field() {
     local length
@@ -64,7 +73,28 @@ refuse "line 17: 17 captions"
 { echo "Ω"; grep -v '^#' "$sources/English.txt" | tail -n 17; } >"$work/bad.txt"
 refuse "line 1: a character that Windows-1252 does not have"
 
-status=0
-"$tool" to-lng 2>/dev/null || status=$?
-[ "$status" = 2 ] || fail "a wrong command line gave status $status"
-echo "language_tool_test: $count shipped languages and every high byte both ways; faults refused"
+# Asked-for help and version go to standard output; a wrong call gets the usage on standard
+# error and status 2; help that cannot be written is a failure that says so.
+for option in --help -h; do
+    "$tool" "$option" >"$work/out" 2>"$work/err" || fail "$option failed"
+    head -n1 "$work/out" | grep -q '^Usage: quorvelin5200-lng to-text' || fail "$option printed: $(cat "$work/out")"
+    grep -q -- '--version' "$work/out" || fail "$option does not name --version"
+    [ ! -s "$work/err" ] || fail "$option wrote to standard error: $(cat "$work/err")"
+done
+"$tool" --version >"$work/out" 2>"$work/err" || fail "--version failed"
+grep -Eqx 'quorvelin5200-lng [0-9]+\.[0-9]+(\.[0-9]+)*' "$work/out" || fail "--version printed: $(cat "$work/out")"
+for option in --help --version; do
+    status=0
+    "$tool" "$option" >&- 2>"$work/err" || status=$?
+    [ "$status" = 1 ] || fail "$option with standard output closed gave status $status"
+    grep -q 'cannot write to standard output' "$work/err" || fail "$option with standard output closed said: $(cat "$work/err")"
+done
+for call in "" "to-lng" "--help extra" "to-text a b c" "--frobnicate"; do
+    status=0
+    # shellcheck disable=SC2086 # the words of the call are meant to split
+    "$tool" $call >"$work/out" 2>"$work/err" || status=$?
+    [ "$status" = 2 ] || fail "the call '$call' gave status $status"
+    [ ! -s "$work/out" ] || fail "the call '$call' wrote to standard output"
+    grep -q '^Usage: quorvelin5200-lng' "$work/err" || fail "the call '$call' printed no usage"
+done
+echo "language_tool_test: $count shipped languages, three records in one file and every high byte both ways; faults refused; help, version and wrong calls answered"

@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace forms {
+
+// Lets the window that holds growing be made larger than its stored layout: growing takes the
+// extra width and height, and every other control keeps its stored distance to the window's
+// right and bottom edges. The window cannot be made smaller than its stored size. Call right
+// after the layout is set up: the stored geometry is read then, and at the stored size nothing
+// moves.
+void growWithWindow(QWidget* growing);
+
+} // namespace forms
