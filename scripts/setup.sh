@@ -13,7 +13,7 @@ program=(
 tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
-    xvfb xdotool x11-utils libxcb1-dev libxcb-damage0-dev
+    xvfb xdotool openbox x11-utils libxcb1-dev libxcb-damage0-dev
     desktop-file-utils appstream dpkg-dev man-db
     g++-mingw-w64-x86-64-posix googletest wine wine64
 )

@@ -11,6 +11,10 @@ fail() {
 pids=()
 cleanup() {
     local status=$?
+    # The fake emulator's grandchildren (FAKE5200_HOLD) write their ids here.
+    if [ -n "${work:-}" ] && [ -f "$work/grandchildren" ]; then
+        pids+=($(cat "$work/grandchildren"))
+    fi
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
@@ -52,6 +56,17 @@ start_x() {
     done
     [ -s "$work/display" ] || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# Starts openbox on the display, for what a window manager decides: focus, stacking, dialogs.
+start_window_manager() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 1 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start"
 }
 
 # Starts the program in directory $1, with the arguments after it, and waits for its main

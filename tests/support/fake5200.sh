@@ -4,7 +4,7 @@
 # Then, for tests of how it ends, as these variables ask:
 #   FAKE5200_FLOOD   writes that many bytes of "x", with no line end, to standard error;
 #   FAKE5200_STDERR  writes this text to standard error;
-#   FAKE5200_HOLD    starts a grandchild that keeps standard error open, its id written there;
+#   FAKE5200_HOLD    starts a grandchild that keeps standard error open, its id added there;
 #   FAKE5200_SIGNAL  sends itself this signal;
 #   FAKE5200_EXIT    ends with this status.
 log="${FAKE5200_LOG:?}"
@@ -20,7 +20,7 @@ if [ -n "${FAKE5200_STDERR:-}" ]; then
 fi
 if [ -n "${FAKE5200_HOLD:-}" ]; then
     sleep 600 </dev/null >/dev/null &
-    echo $! > "$FAKE5200_HOLD"
+    echo $! >> "$FAKE5200_HOLD"
 fi
 if [ -n "${FAKE5200_SIGNAL:-}" ]; then
     kill -s "$FAKE5200_SIGNAL" $$
