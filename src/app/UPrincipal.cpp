@@ -26,6 +26,8 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include <iostream>
+
 TformPrincipal* formPrincipal = nullptr;
 
 namespace {
@@ -48,6 +50,37 @@ constexpr SwitchBox kSwitchBoxes[] = {
     {core::Switch::Debug, &Ui::TformPrincipal::checkDebug},
 };
 static_assert(core::listsEverySwitch(kSwitchBoxes));
+
+struct NumberControls
+{
+    core::NumberField field;
+    QLabel* Ui::TformPrincipal::*label;
+    QLineEdit* Ui::TformPrincipal::*edit;
+};
+
+// The caption and the edit of each number.
+constexpr NumberControls kNumberControls[] = {
+    {core::NumberField::Mouse, &Ui::TformPrincipal::labelMouse, &Ui::TformPrincipal::editMouse},
+    {core::NumberField::Frame, &Ui::TformPrincipal::labelFrame, &Ui::TformPrincipal::editFrame},
+    {core::NumberField::Top, &Ui::TformPrincipal::labelTop, &Ui::TformPrincipal::editTop},
+};
+static_assert(kNumberControls[std::size_t(core::NumberField::Mouse)].field ==
+                  core::NumberField::Mouse &&
+              kNumberControls[std::size_t(core::NumberField::Frame)].field ==
+                  core::NumberField::Frame &&
+              kNumberControls[std::size_t(core::NumberField::Top)].field == core::NumberField::Top);
+
+// A caption as it reads: "&&" shows one "&", a single "&" only marks the Alt-key letter.
+QString captionWithoutAccelerator(const QString& caption)
+{
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
+            break;
+        text += caption[i];
+    }
+    return text;
+}
 
 } // namespace
 
@@ -94,12 +127,56 @@ void TformPrincipal::loadSettings()
 void TformPrincipal::saveSettings()
 {
     // Every text is converted before any file is touched: a bad number changes nothing.
-    Config = core::recordForSave(Config, readOptionValues());
+    Config = recordToSave();
     if (settingsFile.isOpen())
         settingsFile.close();
     // The new record replaces the old file whole, or the old file stays as it was (where the
     // directory takes no new file, the file is rewritten in place instead).
     core::replaceFileContents(core::kSettingsFileName, &Config, sizeof(Config));
+}
+
+core::TConfigRecord TformPrincipal::recordToSave()
+{
+    try {
+        return core::recordForSave(Config, readOptionValues());
+    } catch (const core::RefusedNumber& refused) {
+        // The edit the message means is the one to correct: focused, its text selected.
+        const NumberControls& controls = kNumberControls[std::size_t(refused.field())];
+        QLineEdit* edit = ui.get()->*controls.edit;
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        if (!refused.outOfRange())
+            throw;
+        const QString caption = captionWithoutAccelerator((ui.get()->*controls.label)->text());
+        throw std::runtime_error(tr("%1 must be a number from %2 to %3.")
+                                     .arg(caption)
+                                     .arg(core::kSmallestNumber)
+                                     .arg(core::kLargestNumber)
+                                     .toStdString());
+    }
+}
+
+bool TformPrincipal::saveForSessionEnd()
+{
+    try {
+        FormClose();
+        return true;
+    } catch (const std::exception& error) {
+        // Nobody may be there to answer a box: the session is ending.
+        std::cerr << "Quorvelin5200: the settings could not be saved: " << error.what()
+                  << std::endl;
+    }
+    return false;
+}
+
+bool TformPrincipal::closeForSessionEnd()
+{
+    // Closed already: saved, or closed without saving by the user's own choice.
+    if (!isVisible())
+        return true;
+    const bool saved = saveForSessionEnd();
+    hide();
+    return saved;
 }
 
 void TformPrincipal::closeEvent(QCloseEvent* event)
@@ -196,7 +273,7 @@ void TformPrincipal::writeOptionValues(const core::OptionValues& values)
 void TformPrincipal::botaoJogarClick()
 {
     forms::runHandler(
-        [this] { forms::startEmulator(core::buildEmulatorCommand(readLaunchRequest())); });
+        [this] { forms::startEmulator(core::buildEmulatorCommand(readLaunchRequest()), this); });
 }
 
 void TformPrincipal::addCommandLineMenus()

@@ -36,6 +36,14 @@ public:
     // line" puts on the clipboard.
     QString commandLineText() const;
 
+    // The end of the session (a termination signal, the session manager's logout): the settings
+    // saved as closing saves them, with no box, since nobody may be there to answer one; a save
+    // that fails is told on standard error. True when saved.
+    bool saveForSessionEnd();
+    // The same, and the window closes; nothing when it has closed already. False when the save
+    // failed.
+    bool closeForSessionEnd();
+
 public slots:
     void botaoJogarClick();
     void botaoSobreClick();
@@ -52,6 +60,7 @@ private:
     void FormClose();
     void loadSettings();
     void saveSettings();
+    core::TConfigRecord recordToSave();
     void loadStartupLanguage();
     void resizeLabels();
     void addCommandLineMenus();

@@ -4,6 +4,10 @@
 #include "core/launch/EmulatorCommand.h"
 #include "core/launch/ProgramLookup.h"
 #include "core/launch/ShellQuote.h"
+#include "forms/EmulatorFailure.h"
+
+#include <QPointer>
+#include <QWidget>
 
 #include <cstring>
 #include <iostream>
@@ -14,10 +18,12 @@
 #include "core/launch/WindowsCommandLine.h"
 #include "core/launch/WindowsProcess.h"
 #else
+#include "forms/EmulatorRun.h"
+
 #include <QCoreApplication>
-#include <QSocketNotifier>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -40,53 +46,40 @@ std::runtime_error cannotStart(const std::string& program, const std::string& se
 }
 
 #ifndef _WIN32
-// One line on standard error when the emulator ends badly, so that a ROM that makes it fail can
-// be told from one that does not start it at all.
-void reportEnding(const std::string& romPath, int status)
-{
-    const std::string rom = romPath.empty() ? "no ROM" : core::splitPath(romPath).name;
-    if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
-        std::cerr << "Quorvelin5200: the emulator ended with status " << WEXITSTATUS(status)
-                  << " (ROM " << rom << ")" << std::endl;
-    else if (WIFSIGNALED(status))
-        std::cerr << "Quorvelin5200: the emulator was ended by signal " << WTERMSIG(status) << ", "
-                  << ::strsignal(WTERMSIG(status)) << " (ROM " << rom << ")" << std::endl;
-}
-
 constexpr const char* kShell = "/bin/sh";
 
-// Starts path in a session of its own, so that it outlives the launcher and its terminal.
-// Returns 0 or the error number.
-int spawnInOwnSession(pid_t& pid, const char* path, const std::vector<char*>& argv)
+// Starts path in a session of its own, so that it outlives the launcher and its terminal, with
+// errorFd (unless -1) as its standard error. Returns 0 or the error number.
+int spawnInOwnSession(pid_t& pid, const char* path, const std::vector<char*>& argv, int errorFd)
 {
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
-    const int error = ::posix_spawn(&pid, path, nullptr, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (errorFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, errorFd, STDERR_FILENO);
+    const int error = ::posix_spawn(&pid, path, &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     return error;
 }
 
 // Collects the emulator when it ends, so that no zombie is left behind; nothing waits for it.
 // The event loop watches a process descriptor (cheaper than a thread, which would cost more than
-// starting the emulator); without an event loop or such descriptors, a small thread waits.
-void reapWhenEnded(pid_t pid, const std::string& romPath)
+// starting the emulator) and the pipe of its standard error (errorFd, -1 when not captured);
+// without an event loop or such descriptors, a small thread waits and only the line on standard
+// error tells of a bad ending.
+void watchUntilEnded(pid_t pid, const std::string& romPath, int errorFd,
+                     const FailureHandler& onFailure)
 {
     QCoreApplication* application = QCoreApplication::instance();
     // Through syscall(): this C library's header declares pidfd_open without C linkage.
     const int fd = application ? int(::syscall(SYS_pidfd_open, pid, 0)) : -1; // close-on-exec
-    if (fd >= 0) {
-        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, application);
-        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [=] {
-            int status = 0;
-            if (::waitpid(pid, &status, WNOHANG) == pid)
-                reportEnding(romPath, status);
-            notifier->setEnabled(false);
-            ::close(fd);
-            notifier->deleteLater();
-        });
+    if (fd >= 0 || errorFd >= 0)
+        new EmulatorRun(pid, fd, errorFd, romPath, onFailure, application);
+    if (fd >= 0)
         return;
-    }
     try {
         std::thread([pid, romPath] {
             int status = 0;
@@ -94,11 +87,27 @@ void reapWhenEnded(pid_t pid, const std::string& romPath)
             while ((ended = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
             }
             if (ended == pid)
-                reportEnding(romPath, status);
+                reportEndingOnStandardError(romPath, status);
         }).detach();
     } catch (const std::system_error&) {
         // The emulator runs by now: a reaper that cannot be had is no failure to start it.
     }
+}
+
+// A pipe for the emulator's standard error, both ends close-on-exec (the emulator gets its end
+// as descriptor 2 only), or -1s when there is no event loop to read it.
+struct ErrorPipe
+{
+    int read = -1;
+    int write = -1;
+};
+
+ErrorPipe errorPipeFor(const FailureHandler& onFailure)
+{
+    int ends[2] = {-1, -1};
+    if (!onFailure || !QCoreApplication::instance() || ::pipe2(ends, O_CLOEXEC) != 0)
+        return {};
+    return {ends[0], ends[1]};
 }
 #endif
 
@@ -121,13 +130,15 @@ std::string emulatorCommandLine(const core::EmulatorCommand& command)
 }
 
 void startDetached(const std::string& programPath, const std::vector<std::string>& arguments,
-                   const std::string& romPath)
+                   const std::string& romPath,
+                   std::function<void(const EmulatorFailure&)> onFailure)
 {
 #ifdef _WIN32
     // Exactly quoted for the program (or defused for cmd.exe when it is a batch file); it runs on
     // by itself, and its handle is closed here.
     core::startProcess(programPath, arguments);
     (void)romPath;
+    (void)onFailure;
 #else
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(programPath.c_str()));
@@ -135,8 +146,9 @@ void startDetached(const std::string& programPath, const std::vector<std::string
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
+    const ErrorPipe errorPipe = errorPipeFor(onFailure);
     pid_t pid = 0;
-    int error = spawnInOwnSession(pid, programPath.c_str(), argv);
+    int error = spawnInOwnSession(pid, programPath.c_str(), argv, errorPipe.write);
     if (error == ENOEXEC) {
         // A script without a "#!" line: run it with the shell, with the same arguments, as
         // execvp does. The shell reads the file; it parses no command line of ours. A relative
@@ -145,15 +157,20 @@ void startDetached(const std::string& programPath, const std::vector<std::string
             programPath.rfind('/', 0) == 0 ? programPath : "./" + programPath;
         argv[0] = const_cast<char*>(script.c_str());
         argv.insert(argv.begin(), const_cast<char*>(kShell));
-        error = spawnInOwnSession(pid, kShell, argv);
+        error = spawnInOwnSession(pid, kShell, argv, errorPipe.write);
     }
-    if (error != 0)
+    if (errorPipe.write >= 0)
+        ::close(errorPipe.write);
+    if (error != 0) {
+        if (errorPipe.read >= 0)
+            ::close(errorPipe.read);
         throw std::system_error(error, std::generic_category(), "cannot start " + programPath);
-    reapWhenEnded(pid, romPath);
+    }
+    watchUntilEnded(pid, romPath, errorPipe.read, onFailure);
 #endif
 }
 
-void startEmulator(const core::EmulatorCommand& command)
+void startEmulator(const core::EmulatorCommand& command, QWidget* failureOwner)
 {
     const std::string searchPath = core::searchPathOfProcess();
     const std::string pathExt = core::programExtensionsOfProcess();
@@ -166,7 +183,13 @@ void startEmulator(const core::EmulatorCommand& command)
                           core::programNotFoundReason(command.program, core::currentDirectory(),
                                                       searchPath, pathExt));
     try {
-        startDetached(*path, command.arguments(), command.romPath);
+        std::function<void(const EmulatorFailure&)> onFailure;
+        if (failureOwner)
+            onFailure = [owner = QPointer<QWidget>(failureOwner)](const EmulatorFailure& failure) {
+                if (owner)
+                    showEmulatorFailure(owner, failure);
+            };
+        startDetached(*path, command.arguments(), command.romPath, std::move(onFailure));
     } catch (const std::system_error& error) {
         throw cannotStart(command.program, searchPath, error.code().message());
     } catch (const std::runtime_error& error) {

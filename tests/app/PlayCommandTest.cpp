@@ -9,10 +9,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QFile>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -20,6 +23,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -49,6 +53,7 @@ private slots:
     void badEndingsOfTheEmulatorAreReported_data();
     void badEndingsOfTheEmulatorAreReported();
     void missingOrUnstartableEmulatorSaysWhereAndWhy();
+    void aFailingEmulatorIsShownInAWindowThatBlocksNothing();
 
 private:
     template <typename T> T* control(const char* name) const
@@ -60,6 +65,10 @@ private:
     // first entry; returns the entries' texts.
     QStringList pickFromContextMenu(QWidget* widget);
     QStringList playAndRecord();
+    static QList<QDialog*> failureWindows()
+    {
+        return formPrincipal->findChildren<QDialog*>("emulatorFailure");
+    }
 
     std::unique_ptr<AppFixture> app_;
     QString log_;
@@ -228,8 +237,10 @@ void PlayCommandTest::badEndingsOfTheEmulatorAreReported()
         // Nothing but the command line, however long one waits for the emulator to be collected.
         QTest::qWait(500);
         QVERIFY2(!captured.text().contains("the emulator"), qPrintable(captured.text()));
+        QVERIFY(failureWindows().isEmpty());
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(captured.text().contains(reported + "\n"), 20000);
+        QCOMPARE(failureWindows().size(), 1);
     }
 }
 
@@ -263,6 +274,45 @@ void PlayCommandTest::missingOrUnstartableEmulatorSaysWhereAndWhy()
     }
     qputenv("PATH", savedPath);
     QVERIFY(formPrincipal->isVisible());
+}
+
+void PlayCommandTest::aFailingEmulatorIsShownInAWindowThatBlocksNothing()
+{
+    control<forms::TFileListBox>("listaArquivos")->setItemIndex(0);
+    qputenv("FAKE5200_STDERR", "loading\nbad header\n");
+    qputenv("FAKE5200_EXIT", "3");
+    playAndRecord();
+    QTRY_COMPARE_WITH_TIMEOUT(failureWindows().size(), 1, 20000);
+    QDialog* first = failureWindows().value(0);
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->windowModality(), Qt::NonModal);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(first->findChild<QLabel*>("message")->text(),
+             QString("The emulator ended with status 3.\nROM: a game.bin"));
+    QCOMPARE(first->findChild<QPlainTextEdit*>("errorOutput")->toPlainText(),
+             QString("loading\nbad header"));
+
+    // The main window plays on with the first window open; the second failure has its own.
+    qputenv("FAKE5200_STDERR", "killed while loading\n");
+    qunsetenv("FAKE5200_EXIT");
+    qputenv("FAKE5200_SIGNAL", "KILL");
+    control<forms::TFileListBox>("listaArquivos")->setItemIndex(1);
+    playAndRecord();
+    QTRY_COMPARE_WITH_TIMEOUT(failureWindows().size(), 2, 20000);
+    QDialog* second =
+        failureWindows().value(0) == first ? failureWindows().value(1) : failureWindows().value(0);
+    QCOMPARE(second->findChild<QLabel*>("message")->text(),
+             QString("The emulator was ended by signal 9 (%1).\nROM: %2")
+                 .arg(QString::fromLocal8Bit(::strsignal(9)), QString(kHostileRom)));
+    QCOMPARE(second->findChild<QPlainTextEdit*>("errorOutput")->toPlainText(),
+             QString("killed while loading"));
+    QVERIFY(first->isVisible());
+
+    // Closing one leaves the other.
+    first->close();
+    QTRY_COMPARE(failureWindows().size(), 1);
+    qunsetenv("FAKE5200_STDERR");
+    qunsetenv("FAKE5200_SIGNAL");
 }
 
 QTEST_MAIN(PlayCommandTest)

@@ -4,6 +4,7 @@
 #include "support/ModalWatcher.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -45,10 +46,12 @@ private slots:
 
     void firstRunCreatesTheFileAndSavesOneRecord();
     void optionsSurviveARestart();
-    void numbersAreStoredAsTheirLowEightBits_data();
-    void numbersAreStoredAsTheirLowEightBits();
+    void numbersFrom0To255AreStoredAsTheirValue_data();
+    void numbersFrom0To255AreStoredAsTheirValue();
     void aBadNumberKeepsTheWindowOpenAndTheFileUnchanged_data();
     void aBadNumberKeepsTheWindowOpenAndTheFileUnchanged();
+    void theRefusedNumberIsFocusedWithItsTextSelected_data();
+    void theRefusedNumberIsFocusedWithItsTextSelected();
     void handWrittenFileSurvivesLoadAndSaveByteForByte();
     void recordsAreCountedInWholeRecords_data();
     void recordsAreCountedInWholeRecords();
@@ -106,18 +109,17 @@ void SettingsTest::optionsSurviveARestart()
     QVERIFY(box("checkHabilitarPengo")->isChecked());
 }
 
-void SettingsTest::numbersAreStoredAsTheirLowEightBits_data()
+void SettingsTest::numbersFrom0To255AreStoredAsTheirValue_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("stored");
-    QTest::newRow("300") << "300" << 44;
-    QTest::newRow("256") << "256" << 0;
-    QTest::newRow("-1") << "-1" << 255;
+    QTest::newRow("0") << "0" << 0;
+    QTest::newRow("255") << "255" << 255;
     QTest::newRow("leading blank") << " 12" << 12;
     QTest::newRow("hex") << "$1F" << 31;
 }
 
-void SettingsTest::numbersAreStoredAsTheirLowEightBits()
+void SettingsTest::numbersFrom0To255AreStoredAsTheirValue()
 {
     QFETCH(QString, typed);
     QFETCH(int, stored);
@@ -142,6 +144,16 @@ void SettingsTest::aBadNumberKeepsTheWindowOpenAndTheFileUnchanged_data()
     QTest::newRow("trailing blank") << "editTop"
                                     << "12 "
                                     << "'12 ' is not a valid integer value.";
+    // Stored in one byte, it would come back as another number (300 as 44).
+    QTest::newRow("above 255") << "editTop"
+                               << "300"
+                               << "Top must be a number from 0 to 255.";
+    QTest::newRow("below 0") << "editMouse"
+                             << "-1"
+                             << "Mouse must be a number from 0 to 255.";
+    QTest::newRow("hex above 255") << "editFrame"
+                                   << "$100"
+                                   << "Frame must be a number from 0 to 255.";
 }
 
 void SettingsTest::aBadNumberKeepsTheWindowOpenAndTheFileUnchanged()
@@ -169,6 +181,74 @@ void SettingsTest::aBadNumberKeepsTheWindowOpenAndTheFileUnchanged()
     this->edit(edit.toLatin1().constData())->setText("9");
     QVERIFY(app_->close());
     QCOMPARE(app_->settingsBytes().size(), std::size_t(117));
+}
+
+void SettingsTest::theRefusedNumberIsFocusedWithItsTextSelected_data()
+{
+    QTest::addColumn<QString>("caption"); // Top's label, as a language may set it
+    QTest::addColumn<QString>("mouse");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("invalid") << "Top"
+                             << "0"
+                             << "1x"
+                             << "24"
+                             << "editFrame"
+                             << "'1x' is not a valid integer value.";
+    QTest::newRow("out of range") << "Top"
+                                  << "0"
+                                  << "1"
+                                  << "300"
+                                  << "editTop"
+                                  << "Top must be a number from 0 to 255.";
+    QTest::newRow("caption with accelerator") << "&Topo && fundo"
+                                              << "0"
+                                              << "1"
+                                              << "999"
+                                              << "editTop"
+                                              << "Topo & fundo must be a number from 0 to 255.";
+    QTest::newRow("the first in order") << "Top"
+                                        << "256"
+                                        << "abc"
+                                        << "300"
+                                        << "editMouse"
+                                        << "Mouse must be a number from 0 to 255.";
+}
+
+void SettingsTest::theRefusedNumberIsFocusedWithItsTextSelected()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, mouse);
+    QFETCH(QString, frame);
+    QFETCH(QString, top);
+    QFETCH(QString, refused);
+    QFETCH(QString, message);
+    app_->start();
+    AppFixture::control<QLabel>(formPrincipal, "labelTop")->setText(caption);
+    edit("editMouse")->setText(mouse);
+    edit("editFrame")->setText(frame);
+    edit("editTop")->setText(top);
+    // Where a person would be: on the list, away from the numbers.
+    AppFixture::control<QWidget>(formPrincipal, "listaArquivos")->setFocus();
+
+    QCOMPARE(app_->closeReporting(), QStringList{message});
+    QLineEdit* const refusedEdit = edit(refused.toLatin1().constData());
+    QCOMPARE(formPrincipal->focusWidget(), refusedEdit);
+    QCOMPARE(refusedEdit->selectedText(), refusedEdit->text());
+    QVERIFY(!refusedEdit->text().isEmpty());
+    // Typing replaces the refused text, and the close goes through.
+    QTest::keyClicks(refusedEdit, "42");
+    QCOMPARE(refusedEdit->text(), QString("42"));
+    for (const char* name : {"editMouse", "editFrame", "editTop"})
+        if (edit(name) != refusedEdit)
+            edit(name)->setText("7");
+    QVERIFY(app_->close());
+    std::string numbers;
+    for (const char* name : {"editMouse", "editFrame", "editTop"})
+        numbers += char(edit(name) == refusedEdit ? 42 : 7);
+    QCOMPARE(app_->settingsBytes().substr(114), numbers);
 }
 
 void SettingsTest::handWrittenFileSurvivesLoadAndSaveByteForByte()

@@ -11,8 +11,10 @@
 namespace {
 
 using core::applyLoadedRecord;
+using core::NumberField;
 using core::OptionValues;
 using core::recordForSave;
+using core::RefusedNumber;
 using core::Switch;
 using core::TConfigRecord;
 
@@ -146,16 +148,16 @@ TEST(SettingsSave, SwitchesAreWrittenAsZeroOrOneInTheirOwnFields)
     }
 }
 
-TEST(SettingsSave, NumbersKeepTheirLowEightBits)
+TEST(SettingsSave, NumbersFromZeroTo255AreStoredAsTheirValue)
 {
     struct Case
     {
         const char* text;
         std::uint8_t stored;
     };
-    const Case cases[] = {{"0", 0},    {"255", 255},        {"256", 0},        {"300", 44},
-                          {"-1", 255}, {" 12", 12},         {"$1F", 31},       {"$FFFFFF01", 1},
-                          {"-256", 0}, {"2147483647", 255}, {"-2147483648", 0}};
+    const Case cases[] = {{"0", 0},      {"255", 255},       {"+7", 7},
+                          {"-0", 0},     {" 12", 12},        {"$1F", 31},
+                          {"0xff", 255}, {"$00000080", 128}, {"000255", 255}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         OptionValues values = validOptions();
@@ -171,41 +173,72 @@ TEST(SettingsSave, NumbersKeepTheirLowEightBits)
     }
 }
 
-TEST(SettingsSave, TheFirstTextThatDoesNotConvertStopsTheSave)
+// Rows of the three texts, and what the save refuses: the first field, in the order Mouse,
+// Frame, Top, whose text does not convert or lies outside 0 to 255.
+struct RefusedCase
 {
-    struct Case
-    {
-        const char* mouse;
-        const char* frame;
-        const char* top;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"x", "y", "z", "'x' is not a valid integer value"},
-        {"1", "abc", "z", "'abc' is not a valid integer value"},
-        {"1", "2", "", "'' is not a valid integer value"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        // Held and saved as the main window does: the record in memory is replaced only by a
-        // record that converted whole.
-        TConfigRecord held = loadedRecord();
-        const std::string before = bytesOf(held);
-        OptionValues values;
-        values.mouse = c.mouse;
-        values.frame = c.frame;
-        values.top = c.top;
-        values.controlIndex = 0;
-        values.ticked.fill(true);
+    const char* mouse;
+    const char* frame;
+    const char* top;
+    NumberField field;
+    bool outOfRange;
+    const char* message;
+};
 
-        try {
-            held = recordForSave(held, values);
-            ADD_FAILURE() << "the save went on";
-        } catch (const core::ConversionError& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
-        EXPECT_EQ(bytesOf(held), before);
+void expectRefused(const RefusedCase& c)
+{
+    SCOPED_TRACE(std::string(c.mouse) + "|" + c.frame + "|" + c.top);
+    // Held and saved as the main window does: the record in memory is replaced only by a record
+    // that converted whole.
+    TConfigRecord held = loadedRecord();
+    const std::string before = bytesOf(held);
+    OptionValues values;
+    values.mouse = c.mouse;
+    values.frame = c.frame;
+    values.top = c.top;
+    values.controlIndex = 0;
+    values.ticked.fill(true);
+
+    try {
+        held = recordForSave(held, values);
+        ADD_FAILURE() << "the save went on";
+    } catch (const RefusedNumber& refused) {
+        EXPECT_STREQ(refused.what(), c.message);
+        EXPECT_EQ(refused.field(), c.field);
+        EXPECT_EQ(refused.outOfRange(), c.outOfRange);
     }
+    EXPECT_EQ(bytesOf(held), before);
+}
+
+TEST(SettingsSave, NumbersOutside0To255AreRefusedNotCut)
+{
+    // Stored in one byte, each of these would come back as another number (300 as 44).
+    const RefusedCase cases[] = {
+        {"0", "1", "300", NumberField::Top, true, "Top must be a number from 0 to 255"},
+        {"256", "1", "24", NumberField::Mouse, true, "Mouse must be a number from 0 to 255"},
+        {"0", "-1", "24", NumberField::Frame, true, "Frame must be a number from 0 to 255"},
+        {"0", "1", "$100", NumberField::Top, true, "Top must be a number from 0 to 255"},
+        {"0", "1", "$FFFFFFFF", NumberField::Top, true, "Top must be a number from 0 to 255"},
+        {"0", "1", "2147483647", NumberField::Top, true, "Top must be a number from 0 to 255"},
+        {"-2147483648", "1", "24", NumberField::Mouse, true,
+         "Mouse must be a number from 0 to 255"},
+    };
+    for (const RefusedCase& c : cases)
+        expectRefused(c);
+}
+
+TEST(SettingsSave, TheFirstRefusedNumberStopsTheSave)
+{
+    const RefusedCase cases[] = {
+        {"x", "y", "z", NumberField::Mouse, false, "'x' is not a valid integer value"},
+        {"1", "abc", "z", NumberField::Frame, false, "'abc' is not a valid integer value"},
+        {"1", "2", "", NumberField::Top, false, "'' is not a valid integer value"},
+        // Out of range and not a number alike: the order of the fields decides.
+        {"300", "abc", "24", NumberField::Mouse, true, "Mouse must be a number from 0 to 255"},
+        {"1", "abc", "300", NumberField::Frame, false, "'abc' is not a valid integer value"},
+    };
+    for (const RefusedCase& c : cases)
+        expectRefused(c);
 }
 
 } // namespace

@@ -53,6 +53,38 @@ check 2 "" "unknown option --fullscreen" --fullscreen
 check 2 "" "only one folder can be given, not also $roms" "$roms" "$roms"
 [ "$(ls -A "$work/elsewhere")" = "" ] || fail "a refused start left files behind"
 
+# A start that needs a window and has no display says so in one line and ends with status 1 (no
+# abort); one that cannot reach its display says what Qt found. An explicit platform that needs
+# no display still starts.
+no_window() {
+    local expected="$1"
+    shift
+    local got=0
+    (cd "$work/elsewhere" && exec env "$@" "$program" -- "$roms") >"$work/out" 2>"$work/err" \
+        </dev/null || got=$?
+    [ "$got" = 1 ] || fail "$*: exited $got, not 1: $(cat "$work/err")"
+    [ ! -s "$work/out" ] || fail "$*: standard output was: $(cat "$work/out")"
+    [ "$(tail -n1 "$work/err")" = "Quorvelin5200: cannot open a window: $expected" ] ||
+        fail "$*: standard error was: $(cat "$work/err")"
+}
+no_window "no display" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
+[ "$(wc -l <"$work/err")" = 1 ] || fail "more than one line without a display: $(cat "$work/err")"
+no_window "no display" -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb
+# No X server listens on display 59999.
+no_window "could not connect to display :59999" -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
+    DISPLAY=:59999 XAUTHORITY=/nonexistent
+[ ! -e "$roms/Quorvelin5200.cfg" ] || fail "a start without a window wrote settings"
+(cd "$work/elsewhere" && exec env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen \
+    "$program" -- "$roms") >"$work/out" 2>&1 </dev/null &
+offscreen_pid=$!
+pids+=("$offscreen_pid")
+wait_for_file "$roms/Quorvelin5200.cfg" || fail "the offscreen platform did not start the program"
+kill -TERM "$offscreen_pid"
+status=0
+wait "$offscreen_pid" || status=$?
+[ "$status" = 0 ] || fail "the offscreen program ended with $status: $(cat "$work/out")"
+rm "$roms/Quorvelin5200.cfg"
+
 # With a display: started elsewhere, given the ROM folder (relative to where it starts).
 start_x
 start_program "$work/elsewhere" ../roms
@@ -69,4 +101,4 @@ wait_for_exit
 # Each Play wrote its command line to standard error.
 grep -qxF "$roms/5200 $roms/game.bin -mouse=0 -frame=1 -top=24" "$work/program.out" ||
     fail "the command line was not logged: $(cat "$work/program.out")"
-echo "command_line_test: 11 command lines answered without a display; the ROM folder as argument used for ROMs, emulator and settings"
+echo "command_line_test: 11 command lines answered without a display, 3 starts without one refused in a line; the ROM folder as argument used for ROMs, emulator and settings"

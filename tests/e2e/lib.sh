@@ -11,6 +11,10 @@ fail() {
 pids=()
 cleanup() {
     local status=$?
+    # The fake emulator's grandchildren (FAKE5200_HOLD) write their ids here.
+    if [ -n "${work:-}" ] && [ -f "$work/grandchildren" ]; then
+        pids+=($(cat "$work/grandchildren"))
+    fi
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done

@@ -34,10 +34,24 @@ printf '%s\0' "" "-pengo" "-limit" "-mouse=7" "-frame=200" "-top=300" >"$work/ex
 cmp -s "$work/expected-args" "$FAKE5200_LOG" ||
     fail "the emulator got: $(od -c "$FAKE5200_LOG" | head -n 5)"
 
+# 300 does not fit the settings' byte: the close is refused, and the Top number is focused with
+# its text selected, so typing replaces it.
+xdotool key alt+f
+box="$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorvelin5200$' | head -n1)" ||
+    fail "no error box for Top at 300"
+kill -0 "$app_pid" 2>/dev/null || fail "the program closed with Top at 300"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+for _ in $(seq 1 400); do
+    xdotool search --onlyvisible --name '^Quorvelin5200$' >/dev/null 2>&1 || break
+    sleep 0.05
+done
+xdotool windowfocus --sync "$window"
+xdotool type --delay 20 "44"
 xdotool key alt+f
 wait_for_exit
 
-# 300 is stored as its low eight bits, 44; NoSound's 2 is saved as 0; the rest byte for byte.
+# 44 as typed; NoSound's 2 is saved as 0; the rest byte for byte.
 {
     printf '\003keyZZZ'
     printf '\000'
@@ -47,4 +61,4 @@ wait_for_exit
 } >"$work/expected.cfg"
 cmp "$work/expected.cfg" "$roms/Quorvelin5200.cfg" ||
     fail "saved settings differ: $(od -A d -t x1 "$roms/Quorvelin5200.cfg" | tail -n 3)"
-echo "settings_test: loaded, played with the loaded options, saved byte for byte"
+echo "settings_test: loaded, played with the loaded options, 300 refused and corrected, saved byte for byte"

@@ -7,12 +7,29 @@
 namespace core {
 namespace {
 
-std::uint8_t lowByte(const std::string& text)
+const char* const kFieldNames[] = {"Mouse", "Frame", "Top"};
+
+std::uint8_t storedNumber(NumberField field, const std::string& text)
 {
-    return static_cast<std::uint8_t>(static_cast<std::uint32_t>(convertInteger(text)) & 0xFFu);
+    std::int32_t value = 0;
+    try {
+        value = convertInteger(text);
+    } catch (const ConversionError& error) {
+        throw RefusedNumber(field, false, error.what());
+    }
+    if (value < kSmallestNumber || value > kLargestNumber)
+        throw RefusedNumber(field, true,
+                            std::string(kFieldNames[std::size_t(field)]) +
+                                " must be a number from " + std::to_string(kSmallestNumber) +
+                                " to " + std::to_string(kLargestNumber));
+    return static_cast<std::uint8_t>(value);
 }
 
 } // namespace
+
+RefusedNumber::RefusedNumber(NumberField field, bool outOfRange, const std::string& message)
+    : std::runtime_error(message), field_(field), outOfRange_(outOfRange)
+{}
 
 OptionValues applyLoadedRecord(const TConfigRecord& record, const OptionValues& current)
 {
@@ -34,9 +51,9 @@ TConfigRecord recordForSave(const TConfigRecord& current, const OptionValues& va
     for (const SwitchInfo& info : kSwitches)
         if (info.stored)
             record.*info.stored = values.ticked[std::size_t(info.id)] ? 1 : 0;
-    record.Mouse = lowByte(values.mouse);
-    record.Frame = lowByte(values.frame);
-    record.Top = lowByte(values.top);
+    record.Mouse = storedNumber(NumberField::Mouse, values.mouse);
+    record.Frame = storedNumber(NumberField::Frame, values.frame);
+    record.Top = storedNumber(NumberField::Top, values.top);
     return record;
 }
 

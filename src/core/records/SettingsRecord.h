@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace core {
@@ -30,11 +31,39 @@ struct OptionValues
 // language has been applied.
 OptionValues applyLoadedRecord(const TConfigRecord& record, const OptionValues& current);
 
+// The three numbers, in the order they are converted.
+enum class NumberField
+{
+    Mouse,
+    Frame,
+    Top,
+};
+
+// Each number is stored in one byte: a value outside this range would come back as another.
+inline constexpr int kSmallestNumber = 0;
+inline constexpr int kLargestNumber = 255;
+
+// A number that a save refuses, and which one. For a text that does not convert, what() is
+// ConversionError's text ("'abc' is not a valid integer value"); for a value outside
+// kSmallestNumber to kLargestNumber, it names the field in English ("Top must be a number from
+// 0 to 255"), which a window replaces with the caption it shows.
+class RefusedNumber : public std::runtime_error
+{
+public:
+    RefusedNumber(NumberField field, bool outOfRange, const std::string& message);
+    NumberField field() const { return field_; }
+    bool outOfRange() const { return outOfRange_; }
+
+private:
+    NumberField field_;
+    bool outOfRange_;
+};
+
 // The record to save: current with Control set from the choice (only its length byte and keyword
-// characters; no choice keeps the field), the switches as 0 or 1, and the low 8 bits of the
-// three numbers, converted in the order mouse, frame, top (300 is stored as 44, -1 as 255).
-// Throws ConversionError for the first text that does not convert; nothing is returned then, so
-// the caller touches no file.
+// characters; no choice keeps the field), the switches as 0 or 1, and the three numbers, each
+// converted and checked in the order mouse, frame, top. Throws RefusedNumber for the first text
+// that does not convert or whose value lies outside 0 to 255; nothing is returned then, so the
+// caller touches no file.
 TConfigRecord recordForSave(const TConfigRecord& current, const OptionValues& values);
 
 // What LanguageFile records for a language chosen by its full path: the path itself when it fits

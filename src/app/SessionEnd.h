@@ -1,0 +1,7 @@
+#pragma once
+
+// From now on the end of the session closes the main window the way Close does, its settings
+// saved, and ends the run, whatever modal window is open: SIGTERM, SIGHUP and SIGINT, and a
+// logout that the session manager announces. No box is shown then; a save that fails is told on
+// standard error.
+void closeMainWindowAtSessionEnd();

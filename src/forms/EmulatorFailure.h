@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace forms {
+
+// An emulator that ended badly: the ROM it ran, how it ended, and what it wrote last.
+struct EmulatorFailure
+{
+    std::string romPath;    // empty when no ROM was selected
+    bool signalled = false; // ended by a signal rather than with an exit status
+    int number = 0;         // the exit status, or the signal's number
+    std::string signalName; // the system's name for the signal
+    std::string errorTail;  // the last lines it wrote to its standard error
+};
+
+// Shows the failure in a window of its own, owned by owner, that blocks nothing: the user can
+// play on while it is open. Each failure gets its own window, deleted when it is closed.
+void showEmulatorFailure(QWidget* owner, const EmulatorFailure& failure);
+
+} // namespace forms

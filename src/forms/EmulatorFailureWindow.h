@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDialog>
+
+namespace forms {
+
+struct EmulatorFailure;
+
+// The window that says an emulator failed: the status or the signal, the ROM, and the last lines
+// the emulator wrote to its standard error. Not modal.
+class EmulatorFailureWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    EmulatorFailureWindow(const EmulatorFailure& failure, QWidget* owner);
+
+    static QString messageText(const EmulatorFailure& failure);
+};
+
+} // namespace forms

@@ -1,0 +1,69 @@
+#pragma once
+
+#ifndef _WIN32
+
+#include "core/launch/OutputTail.h"
+#include "forms/EmulatorFailure.h"
+
+#include <QObject>
+
+#include <functional>
+#include <string>
+
+#include <sys/types.h>
+
+class QSocketNotifier;
+
+namespace forms {
+
+using FailureHandler = std::function<void(const EmulatorFailure&)>;
+
+// One line on standard error when the emulator ends badly (waitStatus as waitpid gives it), so
+// that a ROM that makes it fail can be told from one that does not start it at all.
+void reportEndingOnStandardError(const std::string& romPath, int waitStatus);
+
+// One started emulator, watched by the event loop until it has ended and its standard error is
+// closed. Its end is collected through a process descriptor (processFd, -1 when someone else
+// collects it); what it writes to the pipe errorFd (-1 when not captured) is passed on to this
+// program's standard error as it arrives, and its last lines are kept. When it ends badly, the
+// line on standard error is written and onFailure is told, with those lines. Nothing here ever
+// waits: a flood, a line that never ends, or a pipe that a grandchild keeps open cost no more
+// than reading what is there. Takes both descriptors.
+class EmulatorRun : public QObject
+{
+    Q_OBJECT
+public:
+    EmulatorRun(pid_t pid, int processFd, int errorFd, std::string romPath,
+                FailureHandler onFailure, QObject* parent);
+    // A pipe still open then is handed to a small process of its own that passes the rest on,
+    // so that the emulator, which outlives this program, never writes into a pipe without a
+    // reader (which would end it).
+    ~EmulatorRun() override;
+
+private:
+    enum class Read
+    {
+        Data,
+        Empty,
+        Closed,
+    };
+    void collect();
+    void relay();
+    Read readOnce();
+    void closeErrorPipe();
+    void finishWhenDone();
+
+    pid_t pid_;
+    int processFd_;
+    int errorFd_;
+    std::string romPath_;
+    FailureHandler onFailure_;
+    QSocketNotifier* processNotifier_ = nullptr;
+    QSocketNotifier* errorNotifier_ = nullptr;
+    core::OutputTail tail_;
+    bool passOn_ = true; // false once this program's standard error refuses bytes
+};
+
+} // namespace forms
+
+#endif

@@ -1,0 +1,53 @@
+#include "forms/WindowSystemStart.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace forms {
+namespace {
+
+std::string programName;
+QtMessageHandler passOn = nullptr;
+// Qt's first word on the platform (e.g. "could not connect to display :9"), which says more
+// than its final "no Qt platform plugin could be initialized".
+QByteArray platformReason;
+
+void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        if (platformReason.isEmpty() && context.category &&
+            QByteArray(context.category).startsWith("qt.qpa"))
+            platformReason = message.trimmed().toLocal8Bit();
+        if (passOn)
+            passOn(type, context, message);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        return;
+    }
+    const QByteArray reason = platformReason.isEmpty()
+                                  ? message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit()
+                                  : platformReason;
+    std::fprintf(stderr, "%s: cannot open a window: %s\n", programName.c_str(), reason.constData());
+    std::fflush(stderr);
+    // Nothing is open yet that an orderly exit would need to close.
+    std::_Exit(1);
+}
+
+} // namespace
+
+WindowSystemStart::WindowSystemStart(std::string program)
+{
+    programName = std::move(program);
+    previous_ = qInstallMessageHandler(handleMessage);
+    passOn = previous_;
+}
+
+WindowSystemStart::~WindowSystemStart()
+{
+    qInstallMessageHandler(previous_);
+}
+
+} // namespace forms

@@ -1,0 +1,150 @@
+#include "forms/EmulatorRun.h"
+#include "forms/EmulatorFailure.h"
+#include "forms/ProgramStarter.h"
+#include "support/StderrCapture.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using forms::EmulatorFailure;
+using testsupport::StderrCapture;
+using testsupport::TempDir;
+
+namespace {
+
+// Every run started here has been collected and its standard error read to its end.
+bool allRunsDone()
+{
+    return qApp->findChildren<forms::EmulatorRun*>().isEmpty();
+}
+
+} // namespace
+
+// A started program's standard error, passed on and kept, and its bad ending told.
+class EmulatorRunTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void badEndingsAreToldWithTheLastLines_data();
+    void badEndingsAreToldWithTheLastLines();
+    void aGrandchildHoldingTheErrorPipeDoesNotDelayTheReport();
+    void severalRunsAreToldApart();
+    void theEmulatorOutlivesTheLauncherAndWritesOn();
+
+private:
+    // Starts script (a shell script's body) and collects what onFailure is told.
+    void start(const TempDir& dir, const std::string& name, const std::string& script)
+    {
+        dir.write(name, "#!/bin/sh\n" + script + "\n", true);
+        forms::startDetached(dir.file(name), {}, "/roms/" + name + ".bin",
+                             [this](const EmulatorFailure& failure) { told_.push_back(failure); });
+    }
+
+    std::vector<EmulatorFailure> told_;
+};
+
+void EmulatorRunTest::badEndingsAreToldWithTheLastLines_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<bool>("signalled");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::newRow("status") << QByteArray("printf 'cannot open\\nbad header\\n' >&2; exit 3")
+                            << false << 3 << QByteArray("cannot open\nbad header\n");
+    QTest::newRow("signal") << QByteArray("printf 'dying' >&2; kill -SEGV $$") << true
+                            << int(SIGSEGV) << QByteArray("dying");
+    QTest::newRow("nothing written") << QByteArray("exit 1") << false << 1 << QByteArray();
+    // A megabyte with no line end: all of it passed on, the last 4 KiB kept.
+    QTest::newRow("flood") << QByteArray("head -c 1000000 /dev/zero | tr '\\0' x >&2; exit 4")
+                           << false << 4 << QByteArray(4096, 'x');
+}
+
+void EmulatorRunTest::badEndingsAreToldWithTheLastLines()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(bool, signalled);
+    QFETCH(int, number);
+    QFETCH(QByteArray, tail);
+    TempDir dir;
+    told_.clear();
+    StderrCapture captured;
+    start(dir, "game", script.toStdString());
+    QTRY_VERIFY_WITH_TIMEOUT(allRunsDone(), 30000);
+
+    QCOMPARE(told_.size(), std::size_t(1));
+    QCOMPARE(told_[0].romPath, std::string("/roms/game.bin"));
+    QCOMPARE(told_[0].signalled, signalled);
+    QCOMPARE(told_[0].number, number);
+    if (signalled)
+        QCOMPARE(QString::fromStdString(told_[0].signalName), QString(::strsignal(SIGSEGV)));
+    QCOMPARE(QByteArray::fromStdString(told_[0].errorTail), tail);
+    // Every byte reached this program's standard error too, before the line on the ending.
+    const QByteArray passedOn = captured.text().toUtf8();
+    const QByteArray written = tail == QByteArray(4096, 'x') ? QByteArray(1000000, 'x') : tail;
+    QVERIFY2(passedOn.startsWith(written), passedOn.left(200).constData());
+    QVERIFY(passedOn.mid(written.size()).startsWith("Quorvelin5200: the emulator "));
+}
+
+void EmulatorRunTest::aGrandchildHoldingTheErrorPipeDoesNotDelayTheReport()
+{
+    TempDir dir;
+    told_.clear();
+    start(dir, "holder",
+          "sleep 600 </dev/null >/dev/null & echo $! > " + dir.file("sleeper") +
+              "; echo 'left behind' >&2; exit 2");
+    QTRY_COMPARE_WITH_TIMEOUT(told_.size(), std::size_t(1), 30000);
+    QCOMPARE(told_[0].number, 2);
+    QCOMPARE(told_[0].errorTail, std::string("left behind\n"));
+    // The pipe is still open, held by the grandchild; it closes when that ends.
+    QVERIFY(!allRunsDone());
+    ::kill(std::stoi(testsupport::readFile(dir.file("sleeper"))), SIGKILL);
+    QTRY_VERIFY_WITH_TIMEOUT(allRunsDone(), 30000);
+    QCOMPARE(told_.size(), std::size_t(1));
+}
+
+void EmulatorRunTest::severalRunsAreToldApart()
+{
+    TempDir dir;
+    told_.clear();
+    // Both run at once: each waits for the file "go".
+    const std::string wait = "while [ ! -e " + dir.file("go") + " ]; do sleep 0.05; done; ";
+    start(dir, "first", wait + "echo 'first fails' >&2; exit 5");
+    start(dir, "second", wait + "echo 'second fails' >&2; exit 6");
+    start(dir, "third", wait + "echo 'third is fine' >&2; exit 0");
+    dir.write("go", "");
+    QTRY_VERIFY_WITH_TIMEOUT(allRunsDone(), 30000);
+
+    QCOMPARE(told_.size(), std::size_t(2));
+    for (const EmulatorFailure& failure : told_) {
+        const std::string name = std::filesystem::path(failure.romPath).stem().string();
+        QCOMPARE(failure.errorTail, name + " fails\n");
+        QCOMPARE(failure.number, name == "first" ? 5 : 6);
+    }
+}
+
+void EmulatorRunTest::theEmulatorOutlivesTheLauncherAndWritesOn()
+{
+    TempDir dir;
+    told_.clear();
+    // It writes to its standard error only after the launcher has let go of the pipe; without a
+    // reader, the write would end it with SIGPIPE before it could say "alive".
+    start(dir, "survivor",
+          "while [ ! -e " + dir.file("go") + " ]; do sleep 0.05; done; echo 'still here' >&2; " +
+              "echo alive > " + dir.file("alive"));
+    QVERIFY(!allRunsDone());
+    // What the launcher's exit does to each run still open.
+    qDeleteAll(qApp->findChildren<forms::EmulatorRun*>());
+    dir.write("go", "");
+    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(dir.file("alive")), 30000);
+    QVERIFY(told_.empty());
+}
+
+QTEST_MAIN(EmulatorRunTest)
+#include "EmulatorRunTest.moc"
