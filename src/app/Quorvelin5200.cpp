@@ -1,6 +1,7 @@
 #include "ApplicationWindows.h"
 #include "core/CommandLine.h"
 #include "forms/FormFont.h"
+#include "forms/Translations.h"
 
 #include <QApplication>
 
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVELIN_APP_ID));
+    // Before any window: the texts are translated as the windows are built.
+    forms::installTranslations(forms::userLocaleLanguage(), &application);
     forms::installFontFallbacks();
     createApplicationWindows();
     showMainWindow();

@@ -53,6 +53,8 @@ private:
     void loadSettings();
     void saveSettings();
     void loadStartupLanguage();
+    // With no language saved, the shipped one of the user's locale.
+    void applyLocaleLanguage();
     void resizeLabels();
     void addCommandLineMenus();
     core::SwitchStates readSwitches() const;

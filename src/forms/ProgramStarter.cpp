@@ -4,6 +4,10 @@
 #include "core/launch/EmulatorCommand.h"
 #include "core/launch/ProgramLookup.h"
 #include "core/launch/ShellQuote.h"
+#include "forms/SystemText.h"
+
+#include <QCoreApplication>
+#include <QString>
 
 #include <cstring>
 #include <iostream>
@@ -14,7 +18,6 @@
 #include "core/launch/WindowsCommandLine.h"
 #include "core/launch/WindowsProcess.h"
 #else
-#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -34,9 +37,13 @@ namespace {
 std::runtime_error cannotStart(const std::string& program, const std::string& searchPath,
                                const std::string& reason)
 {
-    return std::runtime_error(
-        "The emulator program \"" + program + "\" could not be found or started.\nLooked in " +
-        core::describeProgramSearch(core::currentDirectory(), searchPath) + ".\nReason: " + reason);
+    const QString text =
+        QCoreApplication::translate("forms::ProgramStarter",
+                                    "The emulator program \"%1\" could not be found or started.\n"
+                                    "Looked in %2, then PATH (%3).\nReason: %4")
+            .arg(fromSystemText(program), fromSystemText(core::currentDirectory()),
+                 fromSystemText(searchPath), QString::fromLocal8Bit(reason.c_str()));
+    return std::runtime_error(text.toStdString());
 }
 
 #ifndef _WIN32
