@@ -17,8 +17,9 @@ start_x
 # saved language file (SAVED, or none when empty) and the home folder.
 first_start() {
     local name="$1" play_key="$2" close_key="$3" saved="$4"
-    export HOME="$work/home-$name" XDG_CONFIG_HOME="$work/home-$name/.config"
-    mkdir -p "$HOME"
+    # Per-user settings have a place of their own, outside the home folder watched here.
+    export HOME="$work/home-$name" XDG_CONFIG_HOME="$work/config-$name"
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME"
     roms="$work/roms-$name"
     mkdir -p "$roms"
     cp "$fake" "$roms/5200"
