@@ -36,13 +36,11 @@ bool loadQtTranslation(QTranslator& translator, const core::LocaleLanguage& lang
 }
 
 template <typename Load>
-bool install(QObject* owner, const core::LocaleLanguage& language, Load load)
+void install(QObject* owner, const core::LocaleLanguage& language, Load load)
 {
     auto* translator = new QTranslator(owner);
-    if (load(*translator, language) && QCoreApplication::installTranslator(translator))
-        return true;
-    delete translator;
-    return false;
+    if (!load(*translator, language) || !QCoreApplication::installTranslator(translator))
+        delete translator;
 }
 
 } // namespace
@@ -59,13 +57,13 @@ std::optional<core::LocaleLanguage> userLocaleLanguage()
     return core::localeLanguage(variables);
 }
 
-bool installTranslations(const std::optional<core::LocaleLanguage>& language, QObject* owner)
+void installTranslations(const std::optional<core::LocaleLanguage>& language, QObject* owner)
 {
     // English is the texts' own language; Qt's texts stay English with them.
     if (!language || language->code == "en")
-        return false;
+        return;
     install(owner, *language, loadQtTranslation);
-    return install(owner, *language, loadOwnTranslation);
+    install(owner, *language, loadOwnTranslation);
 }
 
 } // namespace forms

@@ -14,9 +14,8 @@ std::optional<core::LocaleLanguage> userLocaleLanguage();
 
 // Installs the translations for language: the program's own added texts, from the translations
 // shipped beside its languages, and Qt's (buttons, edit menus, the folder dialog) from Qt's
-// translations folder. None for English, or with no language. The translators are owner's
-// children: deleting owner removes them again. False when the program's own translation was not
-// found.
-bool installTranslations(const std::optional<core::LocaleLanguage>& language, QObject* owner);
+// translations folder. None for English, or with no language; one that is not found is left
+// out. The translators are owner's children: deleting owner removes them again.
+void installTranslations(const std::optional<core::LocaleLanguage>& language, QObject* owner);
 
 } // namespace forms
