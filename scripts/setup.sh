@@ -8,6 +8,7 @@ set -euo pipefail
 program=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-l10n-tools qt6-translations-l10n
     fonts-liberation2
 )
 tests=(

@@ -3,6 +3,7 @@
 #include "core/CommandLine.h"
 #include "core/WindowSystem.h"
 #include "forms/FormFont.h"
+#include "forms/Translations.h"
 #include "forms/WindowSystemStart.h"
 
 #include <QApplication>
@@ -36,6 +37,8 @@ int main(int argc, char** argv)
     QApplication application(qtArgc, argv);
     windowSystemStart.reset();
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVELIN_APP_ID));
+    // Before any window: the texts are translated as the windows are built.
+    forms::installTranslations(forms::userLocaleLanguage(), &application);
     forms::installFontFallbacks();
     createApplicationWindows();
     showMainWindow();

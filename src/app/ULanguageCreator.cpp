@@ -8,11 +8,9 @@
 #include "core/records/SettingsRecord.h"
 #include "forms/ErrorBox.h"
 #include "forms/HandlerGuard.h"
-#include "forms/SystemText.h"
+#include "forms/ProgramDirectory.h"
 #include "forms/TFileListBox.h"
 #include "forms/WindowFrames.h"
-
-#include <QCoreApplication>
 
 TformLanguage* formLanguage = nullptr;
 
@@ -47,8 +45,7 @@ void TformLanguage::listLanguages()
     ui->listaIdiomas->reread();
     // Looked up only now, so that start-up reads nothing for it.
     const std::string programDirectory =
-        programDirectory_.empty() ? forms::toSystemText(QCoreApplication::applicationDirPath())
-                                  : programDirectory_;
+        programDirectory_.empty() ? forms::programDirectory() : programDirectory_;
     ui->listaIdiomas->appendPaths(
         core::shippedLanguages(programDirectory, ui->listaIdiomas->ownNames()));
 }
@@ -75,9 +72,9 @@ void TformLanguage::botaoCloseClick()
         if (const auto stored = core::storableLanguagePath(path))
             settings.LanguageFile.assign(*stored);
         else
-            forms::showMessage(QStringLiteral(
-                "The language applies now, but it will not be remembered for the next start: "
-                "its file name is longer than 100 characters."));
+            forms::showMessage(
+                tr("The language applies now, but it will not be remembered for the next start: "
+                   "its file name is longer than 100 characters."));
         close();
     });
 }

@@ -4,6 +4,7 @@
 #include "UAddLanguage.h"
 #include "ULanguageCreator.h"
 #include "USobre.h"
+#include "core/ShippedLanguages.h"
 #include "core/files/AtomicSave.h"
 #include "core/launch/EmulatorCommand.h"
 #include "core/records/RecordReading.h"
@@ -13,10 +14,12 @@
 #include "forms/GrowingLayout.h"
 #include "forms/HandlerGuard.h"
 #include "forms/LabelFit.h"
+#include "forms/ProgramDirectory.h"
 #include "forms/ProgramStarter.h"
 #include "forms/ScreenFit.h"
 #include "forms/SystemText.h"
 #include "forms/TFileListBox.h"
+#include "forms/Translations.h"
 #include "forms/WindowFrames.h"
 
 #include <QAction>
@@ -109,6 +112,7 @@ void TformPrincipal::FormCreate()
     ui->radioControle->clearItems();
     loadSettings();
     loadStartupLanguage();
+    applyLocaleLanguage();
 }
 
 void TformPrincipal::FormClose()
@@ -215,6 +219,28 @@ void TformPrincipal::loadStartupLanguage()
         [this](const core::TLanguageRecord& language) { ApplyLanguage(language, Config.Control); });
 }
 
+void TformPrincipal::applyLocaleLanguage()
+{
+    // A saved choice wins, even one whose file is gone.
+    if (!Config.LanguageFile.text().empty())
+        return;
+    const auto language = forms::userLocaleLanguage();
+    if (!language)
+        return;
+    const auto path = core::shippedLanguage(forms::programDirectory(), language->languageFile);
+    if (!path)
+        return;
+    // As if chosen in the Languages window: applied, then remembered for the next start (where
+    // the path is too long to be, the next start picks the same again).
+    const bool applied = core::loadStartupLanguage(
+        *path, languageRecord,
+        [this](const core::TLanguageRecord& record) { ApplyLanguage(record, Config.Control); });
+    if (!applied)
+        return;
+    if (const auto stored = core::storableLanguagePath(*path))
+        Config.LanguageFile.assign(*stored);
+}
+
 void TformPrincipal::ApplyLanguage(const core::TLanguageRecord& language,
                                    const core::ShortString<6>& keyword)
 {
@@ -278,7 +304,7 @@ void TformPrincipal::botaoJogarClick()
 
 void TformPrincipal::addCommandLineMenus()
 {
-    auto* copy = new QAction(QStringLiteral("Copy command line"), this);
+    auto* copy = new QAction(tr("Copy command line"), this);
     connect(copy, &QAction::triggered, this, &TformPrincipal::copyCommandLine);
     for (QWidget* widget :
          {static_cast<QWidget*>(ui->botaoJogar), static_cast<QWidget*>(ui->listaArquivos)}) {

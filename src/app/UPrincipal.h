@@ -62,6 +62,8 @@ private:
     void saveSettings();
     core::TConfigRecord recordToSave();
     void loadStartupLanguage();
+    // With no language saved, the shipped one of the user's locale.
+    void applyLocaleLanguage();
     void resizeLabels();
     void addCommandLineMenus();
     void addRefreshKey();

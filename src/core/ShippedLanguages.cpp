@@ -9,11 +9,27 @@
 
 namespace core {
 
-std::vector<std::string> shippedLanguageDirectories(const std::string& programDirectory)
+namespace {
+
+// Beside an installed program, then in the build tree beside the program itself.
+std::vector<std::string> shippedDataDirectories(const std::string& programDirectory,
+                                                const std::string& folder)
 {
     const std::string parent = joinPath(programDirectory, "..");
-    return {joinPath(joinPath(joinPath(parent, "share"), "quorvelin5200"), "languages"),
-            joinPath(programDirectory, "languages")};
+    return {joinPath(joinPath(joinPath(parent, "share"), "quorvelin5200"), folder),
+            joinPath(programDirectory, folder)};
+}
+
+} // namespace
+
+std::vector<std::string> shippedLanguageDirectories(const std::string& programDirectory)
+{
+    return shippedDataDirectories(programDirectory, "languages");
+}
+
+std::vector<std::string> shippedTranslationDirectories(const std::string& programDirectory)
+{
+    return shippedDataDirectories(programDirectory, "translations");
 }
 
 std::vector<std::string> shippedLanguages(const std::string& programDirectory,
@@ -33,6 +49,15 @@ std::vector<std::string> shippedLanguages(const std::string& programDirectory,
         break;
     }
     return paths;
+}
+
+std::optional<std::string> shippedLanguage(const std::string& programDirectory,
+                                           const std::string& fileName)
+{
+    for (const std::string& path : shippedLanguages(programDirectory, {}))
+        if (splitPath(path).name == fileName)
+            return path;
+    return std::nullopt;
 }
 
 } // namespace core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,14 @@ std::vector<std::string> shippedLanguageDirectories(const std::string& programDi
 // that name stands in for it).
 std::vector<std::string> shippedLanguages(const std::string& programDirectory,
                                           const std::vector<std::string>& ownNames);
+
+// The full path of the shipped language file of that name, from the same folders; nothing when
+// it is not there.
+std::optional<std::string> shippedLanguage(const std::string& programDirectory,
+                                           const std::string& fileName);
+
+// The folders that may hold the translations of the program's own texts (the .qm files), tried
+// in the same order as the languages': ../share/quorvelin5200/translations, then translations.
+std::vector<std::string> shippedTranslationDirectories(const std::string& programDirectory);
 
 } // namespace core

@@ -50,7 +50,8 @@ bool askCloseWithoutSaving(const QString& message)
     QMessageBox box(QMessageBox::Critical, applicationTitle(), errorBoxText(message),
                     QMessageBox::Ok);
     const QPushButton* closeButton =
-        box.addButton(QStringLiteral("Close without saving"), QMessageBox::DestructiveRole);
+        box.addButton(QCoreApplication::translate("forms::ErrorBox", "Close without saving"),
+                      QMessageBox::DestructiveRole);
     runBox(box);
     return box.clickedButton() == closeButton;
 }

@@ -5,8 +5,11 @@
 #include "core/launch/ProgramLookup.h"
 #include "core/launch/ShellQuote.h"
 #include "forms/EmulatorFailure.h"
+#include "forms/SystemText.h"
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <cstring>
@@ -19,8 +22,6 @@
 #include "core/launch/WindowsProcess.h"
 #else
 #include "forms/EmulatorRun.h"
-
-#include <QCoreApplication>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -40,9 +41,13 @@ namespace {
 std::runtime_error cannotStart(const std::string& program, const std::string& searchPath,
                                const std::string& reason)
 {
-    return std::runtime_error(
-        "The emulator program \"" + program + "\" could not be found or started.\nLooked in " +
-        core::describeProgramSearch(core::currentDirectory(), searchPath) + ".\nReason: " + reason);
+    const QString text =
+        QCoreApplication::translate("forms::ProgramStarter",
+                                    "The emulator program \"%1\" could not be found or started.\n"
+                                    "Looked in %2, then PATH (%3).\nReason: %4")
+            .arg(fromSystemText(program), fromSystemText(core::currentDirectory()),
+                 fromSystemText(searchPath), QString::fromLocal8Bit(reason.c_str()));
+    return std::runtime_error(text.toStdString());
 }
 
 #ifndef _WIN32

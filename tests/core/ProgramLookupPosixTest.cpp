@@ -62,8 +62,6 @@ TEST(ProgramLookupPosix, ReasonWhenNothingIsFound)
     // Found in the current directory too, before PATH.
     current.write("5200", kScript, false);
     EXPECT_EQ(core::programNotFoundReason("5200", current.path(), ""), "Permission denied");
-    EXPECT_EQ(core::describeProgramSearch("/roms", "/usr/bin:/bin"),
-              "/roms, then PATH (/usr/bin:/bin)");
 }
 
 } // namespace

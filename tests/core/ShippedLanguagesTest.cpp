@@ -63,4 +63,29 @@ TEST(ShippedLanguages, BuildTreeWhenNotInstalledAndNothingWhenNeither)
               std::vector<std::string>{core::joinPath(installed, "Portuguese.lng")});
 }
 
+TEST(ShippedLanguages, OneByItsNameFromTheFolderInUse)
+{
+    Layout layout;
+    EXPECT_EQ(core::shippedLanguage(layout.bin, "German.lng"), std::nullopt);
+    layout.add(layout.built, "German.lng");
+    layout.add(layout.installed, "English.lng");
+    const std::string installed = std::filesystem::canonical(layout.installed).string();
+    EXPECT_EQ(core::shippedLanguage(layout.bin, "English.lng"),
+              core::joinPath(installed, "English.lng"));
+    // The build tree's German is not used beside an installed folder, and a name is exact.
+    EXPECT_EQ(core::shippedLanguage(layout.bin, "German.lng"), std::nullopt);
+    EXPECT_EQ(core::shippedLanguage(layout.bin, "english.lng"), std::nullopt);
+}
+
+TEST(ShippedLanguages, TranslationsAreLookedForWhereTheLanguagesAre)
+{
+    const std::vector<std::string> languages = core::shippedLanguageDirectories("/opt/q/bin");
+    const std::vector<std::string> translations = core::shippedTranslationDirectories("/opt/q/bin");
+    ASSERT_EQ(translations.size(), languages.size());
+    for (std::size_t i = 0; i < languages.size(); ++i)
+        EXPECT_EQ(translations[i],
+                  core::joinPath(core::splitPath(languages[i]).directory, "translations"));
+    EXPECT_EQ(translations.back(), core::joinPath("/opt/q/bin", "translations"));
+}
+
 } // namespace

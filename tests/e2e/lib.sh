@@ -3,6 +3,11 @@
 
 set -euo pipefail
 
+# With no language saved the program takes its captions from the locale: the tests expect what
+# the C locale shows (the stored ones), whatever the machine's own. A test of that rule sets its
+# own locale for the program.
+export LC_ALL=C.UTF-8
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1

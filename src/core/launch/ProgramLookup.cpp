@@ -137,10 +137,4 @@ std::string programNotFoundReason(const std::string& name, const std::string& cu
     return std::make_error_code(std::errc::no_such_file_or_directory).message();
 }
 
-std::string describeProgramSearch(const std::string& currentDirectory,
-                                  const std::string& searchPath)
-{
-    return currentDirectory + ", then PATH (" + searchPath + ")";
-}
-
 } // namespace core

@@ -31,8 +31,4 @@ std::vector<std::string> programSearchDirectories(const std::string& currentDire
 std::string programNotFoundReason(const std::string& name, const std::string& currentDirectory,
                                   const std::string& searchPath, const std::string& pathExt = "");
 
-// For the user: where the lookup goes, e.g. "/roms, then PATH (/usr/bin:/bin)".
-std::string describeProgramSearch(const std::string& currentDirectory,
-                                  const std::string& searchPath);
-
 } // namespace core

@@ -1,0 +1,30 @@
+#include "forms/ProgramDirectory.h"
+
+#include "forms/SystemText.h"
+
+#include <QCoreApplication>
+
+namespace forms {
+namespace {
+
+std::string& chosenDirectory()
+{
+    static std::string directory;
+    return directory;
+}
+
+} // namespace
+
+std::string programDirectory()
+{
+    if (!chosenDirectory().empty())
+        return chosenDirectory();
+    return toSystemText(QCoreApplication::applicationDirPath());
+}
+
+void setProgramDirectory(const std::string& directory)
+{
+    chosenDirectory() = directory;
+}
+
+} // namespace forms

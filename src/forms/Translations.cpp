@@ -1,0 +1,69 @@
+#include "forms/Translations.h"
+
+#include "core/ShippedLanguages.h"
+#include "forms/ProgramDirectory.h"
+#include "forms/SystemText.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace forms {
+namespace {
+
+bool loadOwnTranslation(QTranslator& translator, const core::LocaleLanguage& language)
+{
+    const QString file =
+        QStringLiteral("quorvelin5200_%1.qm").arg(QString::fromStdString(language.code));
+    for (const std::string& folder : core::shippedTranslationDirectories(programDirectory()))
+        if (translator.load(file, fromSystemText(folder)))
+            return true;
+    return false;
+}
+
+// Qt has some languages by territory only (Portuguese as pt_BR): a locale with no catalogue of
+// its own takes its language's main one, as near as a user of it gets.
+bool loadQtTranslation(QTranslator& translator, const core::LocaleLanguage& language)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QString catalogue = QStringLiteral("qtbase");
+    const QString separator = QStringLiteral("_");
+    return translator.load(QLocale(QString::fromStdString(language.locale)), catalogue, separator,
+                           folder) ||
+           translator.load(QLocale(QString::fromStdString(language.code)), catalogue, separator,
+                           folder);
+}
+
+template <typename Load>
+void install(QObject* owner, const core::LocaleLanguage& language, Load load)
+{
+    auto* translator = new QTranslator(owner);
+    if (!load(*translator, language) || !QCoreApplication::installTranslator(translator))
+        delete translator;
+}
+
+} // namespace
+
+std::optional<core::LocaleLanguage> userLocaleLanguage()
+{
+    core::LocaleVariables variables{qEnvironmentVariable("LC_ALL").toStdString(),
+                                    qEnvironmentVariable("LC_MESSAGES").toStdString(),
+                                    qEnvironmentVariable("LANG").toStdString()};
+#ifdef _WIN32
+    if (variables.all.empty() && variables.messages.empty() && variables.lang.empty())
+        variables.lang = QLocale::system().name().toStdString();
+#endif
+    return core::localeLanguage(variables);
+}
+
+void installTranslations(const std::optional<core::LocaleLanguage>& language, QObject* owner)
+{
+    // English is the texts' own language; Qt's texts stay English with them.
+    if (!language || language->code == "en")
+        return;
+    install(owner, *language, loadQtTranslation);
+    install(owner, *language, loadOwnTranslation);
+}
+
+} // namespace forms

@@ -1,0 +1,58 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>TformLanguage</name>
+    <message>
+        <source>Language files</source>
+        <translation>Sprachdateien</translation>
+    </message>
+    <message>
+        <source>The language applies now, but it will not be remembered for the next start: its file name is longer than 100 characters.</source>
+        <translation>Die Sprache gilt ab sofort, wird beim nächsten Start aber nicht wieder verwendet: Der Dateiname ist länger als 100 Zeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>TformPrincipal</name>
+    <message>
+        <source>Copy command line</source>
+        <translation>Befehlszeile kopieren</translation>
+    </message>
+    <message>
+        <source>ROM images</source>
+        <translation>ROM-Abbilder</translation>
+    </message>
+    <message>
+        <source>Choose ROM folder…</source>
+        <translation>ROM-Ordner wählen…</translation>
+    </message>
+    <message>
+        <source>Recent ROM folders</source>
+        <translation>Zuletzt verwendete ROM-Ordner</translation>
+    </message>
+    <message>
+        <source>No ROM images in this folder.
+Press Ctrl+O or right-click to choose a ROM folder.</source>
+        <translation>Keine ROM-Abbilder in diesem Ordner.
+Mit Strg+O oder einem Rechtsklick wählen Sie einen ROM-Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::ErrorBox</name>
+    <message>
+        <source>Close without saving</source>
+        <translation>Ohne Speichern schließen</translation>
+    </message>
+</context>
+<context>
+    <name>forms::ProgramStarter</name>
+    <message>
+        <source>The emulator program &quot;%1&quot; could not be found or started.
+Looked in %2, then PATH (%3).
+Reason: %4</source>
+        <translation>Das Emulatorprogramm „%1“ wurde nicht gefunden oder konnte nicht gestartet werden.
+Gesucht in %2, danach in PATH (%3).
+Grund: %4</translation>
+    </message>
+</context>
+</TS>

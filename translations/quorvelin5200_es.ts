@@ -1,0 +1,58 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>TformLanguage</name>
+    <message>
+        <source>Language files</source>
+        <translation>Archivos de idioma</translation>
+    </message>
+    <message>
+        <source>The language applies now, but it will not be remembered for the next start: its file name is longer than 100 characters.</source>
+        <translation>El idioma ya se ha aplicado, pero no se recordará la próxima vez: el nombre de su archivo tiene más de 100 caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>TformPrincipal</name>
+    <message>
+        <source>Copy command line</source>
+        <translation>Copiar línea de comandos</translation>
+    </message>
+    <message>
+        <source>ROM images</source>
+        <translation>Imágenes ROM</translation>
+    </message>
+    <message>
+        <source>Choose ROM folder…</source>
+        <translation>Elegir carpeta de ROM…</translation>
+    </message>
+    <message>
+        <source>Recent ROM folders</source>
+        <translation>Carpetas de ROM recientes</translation>
+    </message>
+    <message>
+        <source>No ROM images in this folder.
+Press Ctrl+O or right-click to choose a ROM folder.</source>
+        <translation>No hay imágenes ROM en esta carpeta.
+Pulse Ctrl+O o haga clic con el botón derecho para elegir una carpeta de ROM.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::ErrorBox</name>
+    <message>
+        <source>Close without saving</source>
+        <translation>Cerrar sin guardar</translation>
+    </message>
+</context>
+<context>
+    <name>forms::ProgramStarter</name>
+    <message>
+        <source>The emulator program &quot;%1&quot; could not be found or started.
+Looked in %2, then PATH (%3).
+Reason: %4</source>
+        <translation>No se ha encontrado o no se ha podido iniciar el programa emulador «%1».
+Se ha buscado en %2 y después en PATH (%3).
+Motivo: %4</translation>
+    </message>
+</context>
+</TS>

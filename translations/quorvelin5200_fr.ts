@@ -1,0 +1,58 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>TformLanguage</name>
+    <message>
+        <source>Language files</source>
+        <translation>Fichiers de langue</translation>
+    </message>
+    <message>
+        <source>The language applies now, but it will not be remembered for the next start: its file name is longer than 100 characters.</source>
+        <translation>La langue est appliquée, mais elle ne sera pas retenue au prochain démarrage : le nom de son fichier dépasse 100 caractères.</translation>
+    </message>
+</context>
+<context>
+    <name>TformPrincipal</name>
+    <message>
+        <source>Copy command line</source>
+        <translation>Copier la ligne de commande</translation>
+    </message>
+    <message>
+        <source>ROM images</source>
+        <translation>Images ROM</translation>
+    </message>
+    <message>
+        <source>Choose ROM folder…</source>
+        <translation>Choisir un dossier de ROM…</translation>
+    </message>
+    <message>
+        <source>Recent ROM folders</source>
+        <translation>Dossiers de ROM récents</translation>
+    </message>
+    <message>
+        <source>No ROM images in this folder.
+Press Ctrl+O or right-click to choose a ROM folder.</source>
+        <translation>Aucune image ROM dans ce dossier.
+Appuyez sur Ctrl+O ou faites un clic droit pour choisir un dossier de ROM.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::ErrorBox</name>
+    <message>
+        <source>Close without saving</source>
+        <translation>Fermer sans enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>forms::ProgramStarter</name>
+    <message>
+        <source>The emulator program &quot;%1&quot; could not be found or started.
+Looked in %2, then PATH (%3).
+Reason: %4</source>
+        <translation>L’émulateur « %1 » est introuvable ou n’a pas pu être lancé.
+Recherché dans %2, puis dans PATH (%3).
+Raison : %4</translation>
+    </message>
+</context>
+</TS>

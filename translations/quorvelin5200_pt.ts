@@ -1,0 +1,58 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>TformLanguage</name>
+    <message>
+        <source>Language files</source>
+        <translation>Arquivos de idioma</translation>
+    </message>
+    <message>
+        <source>The language applies now, but it will not be remembered for the next start: its file name is longer than 100 characters.</source>
+        <translation>O idioma já foi aplicado, mas não será lembrado na próxima vez: o nome do arquivo tem mais de 100 caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>TformPrincipal</name>
+    <message>
+        <source>Copy command line</source>
+        <translation>Copiar linha de comando</translation>
+    </message>
+    <message>
+        <source>ROM images</source>
+        <translation>Imagens de ROM</translation>
+    </message>
+    <message>
+        <source>Choose ROM folder…</source>
+        <translation>Escolher pasta de ROMs…</translation>
+    </message>
+    <message>
+        <source>Recent ROM folders</source>
+        <translation>Pastas de ROMs recentes</translation>
+    </message>
+    <message>
+        <source>No ROM images in this folder.
+Press Ctrl+O or right-click to choose a ROM folder.</source>
+        <translation>Nenhuma imagem de ROM nesta pasta.
+Pressione Ctrl+O ou clique com o botão direito para escolher uma pasta de ROMs.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::ErrorBox</name>
+    <message>
+        <source>Close without saving</source>
+        <translation>Fechar sem salvar</translation>
+    </message>
+</context>
+<context>
+    <name>forms::ProgramStarter</name>
+    <message>
+        <source>The emulator program &quot;%1&quot; could not be found or started.
+Looked in %2, then PATH (%3).
+Reason: %4</source>
+        <translation>O programa emulador &quot;%1&quot; não foi encontrado ou não pôde ser iniciado.
+Procurado em %2 e depois no PATH (%3).
+Motivo: %4</translation>
+    </message>
+</context>
+</TS>
