@@ -16,6 +16,7 @@ class TFileListBox : public QListView
     Q_OBJECT
     Q_PROPERTY(QString fileMask READ fileMask WRITE setFileMask)
     Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
+    Q_PROPERTY(QString emptyText READ emptyText WRITE setEmptyText)
 public:
     explicit TFileListBox(QWidget* parent = nullptr);
 
@@ -24,6 +25,12 @@ public:
     int itemHeight() const { return itemHeight_; }
     void setItemHeight(int height);
 
+    // What an empty list shows inside itself, wrapped to its width; none when empty.
+    QString emptyText() const { return emptyText_; }
+    void setEmptyText(const QString& text);
+
+    // Lists another folder from the next reread() on.
+    void setDirectory(const std::string& directory) { directory_ = directory; }
     void reread();
     // Adds files of other folders after the listed ones, shown by name; selectedPath() gives
     // their full path. The next reread() drops them.
@@ -49,11 +56,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     FileListModel* model_;
     std::string directory_;
     std::string mask_ = "*";
+    QString emptyText_;
     int itemHeight_ = 13;
     bool filled_ = false;
 };
