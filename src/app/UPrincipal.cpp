@@ -7,7 +7,6 @@
 #include "core/CommandLine.h"
 #include "core/RecentFolders.h"
 #include "core/StartFolder.h"
-#include "core/files/DirectoryListing.h"
 #include "core/files/PathNames.h"
 #include "core/launch/EmulatorCommand.h"
 #include "core/records/RecordReading.h"
