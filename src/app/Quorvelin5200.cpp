@@ -1,9 +1,14 @@
 #include "ApplicationWindows.h"
 #include "SessionEnd.h"
+#include "UPrincipal.h"
 #include "core/CommandLine.h"
+#include "core/RecentFolders.h"
+#include "core/StartFolder.h"
 #include "core/WindowSystem.h"
+#include "core/files/PathNames.h"
 #include "forms/FormFont.h"
 #include "forms/Translations.h"
+#include "forms/UserFolder.h"
 #include "forms/WindowSystemStart.h"
 
 #include <QApplication>
@@ -14,13 +19,33 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// Started elsewhere than in a ROM folder (from a desktop menu, in the home folder), the program
+// opens the last ROM folder used. True when the folder it works in becomes the last one used.
+bool enterStartFolder(bool folderGiven)
+{
+    const std::string userFolder = forms::userFolder();
+    if (userFolder.empty())
+        return false;
+    const std::string current = core::currentDirectory();
+    const core::StartFolder start =
+        core::chooseStartFolder(current, folderGiven, core::readRecentFolders(userFolder));
+    if (start.folder != current && core::enterStartDirectory(start.folder))
+        return false; // gone since it was looked at: the current folder it is
+    return start.remember;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // Before any GUI object: --help and --version need no display, and a folder given becomes
     // the current directory before anything is read.
-    if (const auto status = core::applyCommandLine(std::vector<std::string>(argv + 1, argv + argc),
-                                                   std::cout, std::cerr))
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (const auto status = core::applyCommandLine(arguments, std::cout, std::cerr))
         return *status;
+    const bool folderGiven = core::parseCommandLine(arguments).directory.has_value();
 
 #if !defined(_WIN32) && !defined(__APPLE__)
     // Said plainly, rather than in Qt's words followed by an abort.
@@ -40,7 +65,10 @@ int main(int argc, char** argv)
     // Before any window: the texts are translated as the windows are built.
     forms::installTranslations(forms::userLocaleLanguage(), &application);
     forms::installFontFallbacks();
+    const bool remember = enterStartFolder(folderGiven);
     createApplicationWindows();
+    if (remember)
+        formPrincipal->rememberCurrentFolder();
     showMainWindow();
     closeMainWindowAtSessionEnd();
     const int result = application.exec();

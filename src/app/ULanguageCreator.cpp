@@ -4,6 +4,7 @@
 #include "UAddLanguage.h"
 #include "UPrincipal.h"
 #include "core/ShippedLanguages.h"
+#include "core/files/PathNames.h"
 #include "core/records/RecordReading.h"
 #include "core/records/SettingsRecord.h"
 #include "forms/ErrorBox.h"
@@ -42,6 +43,8 @@ void TformLanguage::FormShow()
 
 void TformLanguage::listLanguages()
 {
+    // The languages of the ROM folder open now, which the main window may have changed.
+    ui->listaIdiomas->setDirectory(core::currentDirectory());
     ui->listaIdiomas->reread();
     // Looked up only now, so that start-up reads nothing for it.
     const std::string programDirectory =

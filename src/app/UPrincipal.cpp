@@ -4,8 +4,11 @@
 #include "UAddLanguage.h"
 #include "ULanguageCreator.h"
 #include "USobre.h"
+#include "core/CommandLine.h"
+#include "core/RecentFolders.h"
 #include "core/ShippedLanguages.h"
-#include "core/files/AtomicSave.h"
+#include "core/StartFolder.h"
+#include "core/files/PathNames.h"
 #include "core/launch/EmulatorCommand.h"
 #include "core/records/RecordReading.h"
 #include "core/records/SettingsRecord.h"
@@ -20,14 +23,22 @@
 #include "forms/SystemText.h"
 #include "forms/TFileListBox.h"
 #include "forms/Translations.h"
+#include "forms/UserFolder.h"
 #include "forms/WindowFrames.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QToolTip>
+#include <QUrl>
 
 #include <iostream>
 
@@ -85,22 +96,41 @@ QString captionWithoutAccelerator(const QString& caption)
     return text;
 }
 
+// The folder a drop opens: a dropped folder, or the folder of a dropped ROM image; empty for
+// anything else.
+std::string droppedFolder(const QMimeData* data)
+{
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        const std::string path = forms::toSystemText(QDir::toNativeSeparators(url.toLocalFile()));
+        if (const auto folder = core::folderToOpen(path))
+            return *folder;
+    }
+    return std::string();
+}
+
 } // namespace
 
 TformPrincipal::TformPrincipal(QWidget* parent)
-    : QWidget(parent, forms::kResizableWindowFlags), ui(std::make_unique<Ui::TformPrincipal>())
+    : QWidget(parent, forms::kResizableWindowFlags), ui(std::make_unique<Ui::TformPrincipal>()),
+      userFolder(forms::userFolder())
 {
     ui->setupUi(this);
     // Read from the stored layout before anything moves: a larger window gives its room to the
     // ROM list.
     forms::growWithWindow(ui->listaArquivos);
+    caption = windowTitle();
     // X11 has no taskbar text of its own; the icon text is the nearest to it.
     setWindowIconText(forms::applicationTitle());
     move(321, 169);
     forms::keepOnScreen(this);
     resizeLabels();
+    keepStoredCaptions();
     addCommandLineMenus();
     addRefreshKey();
+    addFolderMenus();
+    showCurrentFolder();
     forms::runHandler([this] { FormCreate(); });
 }
 
@@ -122,10 +152,14 @@ void TformPrincipal::FormClose()
 
 void TformPrincipal::loadSettings()
 {
-    core::loadSettingsRecords(
-        settingsFile, core::kSettingsFileName, Config, [this](const core::TConfigRecord& record) {
-            writeOptionValues(core::applyLoadedRecord(record, readOptionValues()));
-        });
+    // A folder that keeps no settings file of its own is decided now, before anything is written.
+    const std::string folder = core::currentDirectory();
+    settingsPlace =
+        core::settingsPlace(core::inspectFolderSettings(folder, userFolder), folder, userFolder);
+    core::loadSettings(settingsFile, settingsPlace, Config,
+                       [this](const core::TConfigRecord& record) {
+                           writeOptionValues(core::applyLoadedRecord(record, readOptionValues()));
+                       });
 }
 
 void TformPrincipal::saveSettings()
@@ -136,7 +170,7 @@ void TformPrincipal::saveSettings()
         settingsFile.close();
     // The new record replaces the old file whole, or the old file stays as it was (where the
     // directory takes no new file, the file is rewritten in place instead).
-    core::replaceFileContents(core::kSettingsFileName, &Config, sizeof(Config));
+    core::saveSettings(settingsPlace, Config);
 }
 
 core::TConfigRecord TformPrincipal::recordToSave()
@@ -151,9 +185,9 @@ core::TConfigRecord TformPrincipal::recordToSave()
         edit->selectAll();
         if (!refused.outOfRange())
             throw;
-        const QString caption = captionWithoutAccelerator((ui.get()->*controls.label)->text());
+        const QString field = captionWithoutAccelerator((ui.get()->*controls.label)->text());
         throw std::runtime_error(tr("%1 must be a number from %2 to %3.")
-                                     .arg(caption)
+                                     .arg(field)
                                      .arg(core::kSmallestNumber)
                                      .arg(core::kLargestNumber)
                                      .toStdString());
@@ -361,4 +395,136 @@ void TformPrincipal::botaoFecharClick()
 void TformPrincipal::botaoIdiomaClick()
 {
     formLanguage->exec();
+}
+
+void TformPrincipal::addFolderMenus()
+{
+    auto* choose = new QAction(tr("Choose ROM folder…"), this);
+    choose->setShortcut(QKeySequence::Open);
+    connect(choose, &QAction::triggered, this, &TformPrincipal::chooseRomFolder);
+    // On the window, so Ctrl+O works whichever control has the focus.
+    addAction(choose);
+    recentMenu = new QMenu(tr("Recent ROM folders"), this);
+    ui->listaArquivos->addAction(choose);
+    ui->listaArquivos->addAction(recentMenu->menuAction());
+    ui->listaArquivos->setEmptyText(
+        tr("No ROM images in this folder.\nPress Ctrl+O or right-click to choose a ROM folder."));
+    setAcceptDrops(true);
+}
+
+void TformPrincipal::keepStoredCaptions()
+{
+    storedValues = readOptionValues();
+    storedControlCaption = ui->radioControle->title();
+    for (const SwitchBox& entry : kSwitchBoxes)
+        storedCaptions.emplace_back((ui.get()->*entry.box), (ui.get()->*entry.box)->text());
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(ui->botaoJogar),
+                                    static_cast<QAbstractButton*>(ui->botaoSobre),
+                                    static_cast<QAbstractButton*>(ui->botaoFechar)})
+        storedCaptions.emplace_back(button, button->text());
+    for (QLabel* label : {ui->labelMouse, ui->labelFrame, ui->labelTop})
+        storedCaptions.emplace_back(label, label->text());
+}
+
+void TformPrincipal::restoreStoredState()
+{
+    for (const auto& [widget, text] : storedCaptions) {
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(text);
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setText(text);
+    }
+    ui->radioControle->setTitle(storedControlCaption);
+    writeOptionValues(storedValues);
+    resizeLabels();
+}
+
+void TformPrincipal::chooseRomFolder()
+{
+    const QString title = tr("Choose ROM folder…").remove(QChar(0x2026));
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, title, forms::fromSystemText(core::currentDirectory()));
+    if (!folder.isEmpty())
+        openRomFolder(forms::toSystemText(QDir::toNativeSeparators(folder)));
+}
+
+void TformPrincipal::openRomFolder(const std::string& folder)
+{
+    // Leaving a folder is closing in it: its settings are saved the way a close saves them.
+    if (!forms::runCloseHandler([this] { FormClose(); }))
+        return;
+    const auto refused = core::enterStartDirectory(folder);
+    // Started again in the old folder when the new one cannot be entered, so that what is on
+    // screen is what a close there saves.
+    startInCurrentFolder();
+    if (refused)
+        forms::reportHandlerFailure((folder + ": " + *refused).c_str());
+    else
+        rememberCurrentFolder();
+}
+
+void TformPrincipal::startInCurrentFolder()
+{
+    if (settingsFile.isOpen())
+        settingsFile.close();
+    Config = core::TConfigRecord{};
+    restoreStoredState();
+    showCurrentFolder();
+    forms::runHandler([this] { FormCreate(); });
+    ui->listaArquivos->setDirectory(core::currentDirectory());
+    ui->listaArquivos->reread();
+}
+
+void TformPrincipal::rememberCurrentFolder()
+{
+    if (userFolder.empty())
+        return;
+    try {
+        core::rememberFolder(userFolder, core::currentDirectory());
+    } catch (const std::exception& error) {
+        // Only a convenience for the next start: the folder works all the same.
+        std::cerr << "Quorvelin5200: the ROM folder could not be remembered: " << error.what()
+                  << std::endl;
+    }
+    showCurrentFolder();
+}
+
+void TformPrincipal::showCurrentFolder()
+{
+    const std::string folder = core::currentDirectory();
+    // The caption comes first: it is how people (and window lists) know the window.
+    setWindowTitle(caption + QStringLiteral(" \u2014 ") +
+                   QDir::toNativeSeparators(forms::fromSystemText(folder)));
+    // Not clear(): the action that opened this folder is still being triggered.
+    for (QAction* action : recentMenu->actions()) {
+        recentMenu->removeAction(action);
+        action->deleteLater();
+    }
+    for (const std::string& recent : core::existingFolders(core::readRecentFolders(userFolder))) {
+        if (recent == folder)
+            continue;
+        const QString name = QDir::toNativeSeparators(forms::fromSystemText(recent));
+        // "&" in a folder's name is a letter, not a shortcut.
+        QAction* action = recentMenu->addAction(QString(name).replace('&', QStringLiteral("&&")));
+        connect(action, &QAction::triggered, this, [this, recent] { openRomFolder(recent); });
+    }
+    recentMenu->menuAction()->setEnabled(!recentMenu->isEmpty());
+}
+
+void TformPrincipal::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFolder(event->mimeData()).empty())
+        event->acceptProposedAction();
+}
+
+void TformPrincipal::dropEvent(QDropEvent* event)
+{
+    const std::string folder = droppedFolder(event->mimeData());
+    if (folder.empty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop is over: the save may ask the user, and the dragging program should
+    // not wait for that.
+    QMetaObject::invokeMethod(
+        this, [this, folder] { openRomFolder(folder); }, Qt::QueuedConnection);
 }

@@ -1,19 +1,23 @@
 #pragma once
 
+#include "core/SettingsPlace.h"
 #include "core/files/RecordFile.h"
 #include "core/launch/EmulatorCommand.h"
 #include "core/records/ConfigRecord.h"
 #include "core/records/LanguageRecord.h"
+#include "core/records/SettingsRecord.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QMenu;
 
 namespace Ui {
 class TformPrincipal;
-}
-namespace core {
-struct OptionValues;
 }
 
 // The main window: the ROM list, the emulator's options and the buttons.
@@ -43,6 +47,12 @@ public:
     // The same, and the window closes; nothing when it has closed already. False when the save
     // failed.
     bool closeForSessionEnd();
+    // Closes the ROM folder that is open, as a close does (its settings saved, or the user's
+    // choice when they cannot be), then starts in folder without a restart. A save the user
+    // keeps the window open for, or an invalid number, leaves the old folder open.
+    void openRomFolder(const std::string& folder);
+    // Makes the open folder the last one used, first in the recent list.
+    void rememberCurrentFolder();
 
 public slots:
     void botaoJogarClick();
@@ -50,10 +60,13 @@ public slots:
     void botaoFecharClick();
     void botaoIdiomaClick();
     void copyCommandLine();
+    void chooseRomFolder();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();
@@ -67,6 +80,11 @@ private:
     void resizeLabels();
     void addCommandLineMenus();
     void addRefreshKey();
+    void addFolderMenus();
+    void keepStoredCaptions();
+    void restoreStoredState();
+    void startInCurrentFolder();
+    void showCurrentFolder();
     core::SwitchStates readSwitches() const;
     core::LaunchRequest readLaunchRequest() const;
     core::OptionValues readOptionValues() const;
@@ -75,6 +93,14 @@ private:
     std::unique_ptr<Ui::TformPrincipal> ui;
     core::TConfigRecord Config{};
     core::RecordFile settingsFile;
+    core::SettingsPlace settingsPlace;
+    std::string userFolder;
+    QString caption;
+    QMenu* recentMenu = nullptr;
+    // What a fresh start shows before any settings or language: restored when a folder opens.
+    core::OptionValues storedValues;
+    std::vector<std::pair<QWidget*, QString>> storedCaptions;
+    QString storedControlCaption;
 };
 
 extern TformPrincipal* formPrincipal;

@@ -44,9 +44,12 @@ std::string usageText()
 std::string helpText()
 {
     return usageText() +
-           "Lists the ROM images (*.bin) of DIR, or of the current directory, and starts the\n"
-           "5200 emulator on the one picked. Settings and language files are kept in that\n"
-           "directory; 5200 is looked up there first, then on PATH.\n"
+           "Lists the ROM images (*.bin, *.a52) of DIR, or of the current directory, and\n"
+           "starts the 5200 emulator on the one picked. Without DIR, started in a folder with\n"
+           "no ROM images and no settings file, it opens the last ROM folder used. Settings\n"
+           "and language files are kept in the ROM folder (or per user, in\n"
+           "$XDG_CONFIG_HOME/quorvelin5200, where the folder keeps none); 5200 is looked up\n"
+           "there first, then on PATH.\n"
            "\n"
            "  -h, --help     show this help and exit\n"
            "  -v, --version  show the version and exit\n";

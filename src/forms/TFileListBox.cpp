@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolTip>
@@ -43,6 +44,12 @@ void TFileListBox::setItemHeight(int height)
 {
     itemHeight_ = height;
     model_->setItemHeight(height);
+}
+
+void TFileListBox::setEmptyText(const QString& text)
+{
+    emptyText_ = text;
+    viewport()->update();
 }
 
 void TFileListBox::reread()
@@ -155,6 +162,19 @@ bool TFileListBox::viewportEvent(QEvent* event)
         return true;
     }
     return QListView::viewportEvent(event);
+}
+
+void TFileListBox::paintEvent(QPaintEvent* event)
+{
+    QListView::paintEvent(event);
+    // Said inside the list itself, so an empty folder needs no control of its own.
+    if (!filled_ || count() > 0 || emptyText_.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const int margin = fontMetrics().averageCharWidth();
+    painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, emptyText_);
 }
 
 void TFileListBox::mouseDoubleClickEvent(QMouseEvent* event)

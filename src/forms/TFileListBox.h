@@ -16,6 +16,7 @@ class TFileListBox : public QListView
     Q_OBJECT
     Q_PROPERTY(QString fileMask READ fileMask WRITE setFileMask)
     Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
+    Q_PROPERTY(QString emptyText READ emptyText WRITE setEmptyText)
 public:
     explicit TFileListBox(QWidget* parent = nullptr);
 
@@ -24,6 +25,12 @@ public:
     int itemHeight() const { return itemHeight_; }
     void setItemHeight(int height);
 
+    // What an empty list shows inside itself, wrapped to its width; none when empty.
+    QString emptyText() const { return emptyText_; }
+    void setEmptyText(const QString& text);
+
+    // Lists another folder from the next reread() on.
+    void setDirectory(const std::string& directory) { directory_ = directory; }
     void reread();
     // Reads the folder again; the selected name stays selected when it is still listed.
     void rereadKeepingSelection();
@@ -53,11 +60,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     FileListModel* model_;
     std::string directory_;
     std::string mask_ = "*";
+    QString emptyText_;
     int itemHeight_ = 13;
     bool filled_ = false;
 };

@@ -10,12 +10,22 @@
 namespace testsupport {
 
 AppFixture::AppFixture()
-    : dir_(std::make_unique<TempDir>()), cwd_(std::make_unique<CurrentDirectory>(dir_->path()))
-{}
+    : config_(std::make_unique<TempDir>()), previousConfig_(qgetenv("XDG_CONFIG_HOME")),
+      dir_(std::make_unique<TempDir>()), cwd_(std::make_unique<CurrentDirectory>(dir_->path()))
+{
+    // Each case starts as a user who never ran the program, and nothing reaches ~/.config.
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config_->path()));
+}
 
 AppFixture::~AppFixture()
 {
     stop();
+    qputenv("XDG_CONFIG_HOME", previousConfig_);
+}
+
+std::string AppFixture::userFolder() const
+{
+    return config_->file("quorvelin5200");
 }
 
 void AppFixture::start()

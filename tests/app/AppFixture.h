@@ -40,6 +40,8 @@ public:
     ~AppFixture();
 
     TempDir& dir() { return *dir_; }
+    // The per-user folder of this case (XDG_CONFIG_HOME/quorvelin5200), fresh for each.
+    std::string userFolder() const;
     void start();
     // Closes the main window the way its close box does; false when the close was refused.
     bool close();
@@ -58,6 +60,8 @@ public:
     static QStringList numberTexts();
 
 private:
+    std::unique_ptr<TempDir> config_;
+    QByteArray previousConfig_;
     std::unique_ptr<TempDir> dir_;
     std::unique_ptr<CurrentDirectory> cwd_;
     bool running_ = false;

@@ -76,7 +76,10 @@ void MainWindowTest::cleanup()
 
 void MainWindowTest::windowFrameAndCaption()
 {
-    QCOMPARE(formPrincipal->windowTitle(), QString("Quorvelin Atari 5200 Frontend (Morvath)"));
+    // The caption, then the folder that is open.
+    QCOMPARE(formPrincipal->windowTitle(),
+             QString("Quorvelin Atari 5200 Frontend (Morvath) \u2014 ") +
+                 QString::fromStdString(app_->dir().path()));
     // The application title, as the taskbar shows it: this program's file name.
     QCOMPARE(formPrincipal->windowIconText(), QString("main_window_tests"));
     QCOMPARE(formPrincipal->size(), QSize(536, 430));

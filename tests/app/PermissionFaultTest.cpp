@@ -71,7 +71,8 @@ private slots:
     void unreadableSettingsFileIsReportedAndNeverOverwritten();
     void unreadableStartUpLanguageIsReportedAndTheSettingsSurvive();
     void unreadableLanguageChosenInTheWindowIsReported();
-    void readOnlyDirectoryWithoutTheFileRefusesTheSaveAndKeepsTheOptions();
+    void readOnlyFolderSavesPerUserWithoutABox_data();
+    void readOnlyFolderSavesPerUserWithoutABox();
     void readOnlyDirectoryWithAWritableFileSavesInPlace();
     void unsavableSettingsLetTheUserCloseWithoutSaving_data();
     void unsavableSettingsLetTheUserCloseWithoutSaving();
@@ -159,29 +160,41 @@ void PermissionFaultTest::unreadableLanguageChosenInTheWindowIsReported()
                                                                    "en.lng"));
 }
 
-void PermissionFaultTest::readOnlyDirectoryWithoutTheFileRefusesTheSaveAndKeepsTheOptions()
+void PermissionFaultTest::readOnlyFolderSavesPerUserWithoutABox_data()
 {
+    QTest::addColumn<bool>("withFile");
+    QTest::newRow("ROM folder without a settings file") << false;
+    QTest::newRow("read-only settings file in a read-only folder") << true;
+}
+
+void PermissionFaultTest::readOnlyFolderSavesPerUserWithoutABox()
+{
+    QFETCH(bool, withFile);
+    app_->dir().write("game.bin", "rom");
+    if (withFile)
+        ::chmod(app_->dir().write(kSettings, savedOptions("").bytes()).c_str(), 0444);
     const std::set<std::string> before = entries(app_->dir().path());
     ::chmod(app_->dir().path().c_str(), 0555);
     {
-        // The file cannot be created: the load stops there, with the stored texts.
         ModalWatcher watcher;
         app_->start();
-        QCOMPARE(watcher.texts, QStringList{"File access denied."});
+        QCOMPARE(watcher.texts, QStringList());
     }
-    QCOMPARE(AppFixture::numberTexts(), QStringList({"0", "1", "24"}));
+    const QString top = withFile ? "30" : "24";
+    QCOMPARE(AppFixture::numberTexts().last(), top);
     AppFixture::control<QLineEdit>(formPrincipal, "editTop")->setText("77");
-
-    // The box's default keeps the window open.
-    QCOMPARE(app_->closeReporting(), QStringList{"File access denied."});
+    QCOMPARE(app_->closeReporting(), QStringList{"<closed>"});
     QCOMPARE(entries(app_->dir().path()), before);
 
-    // The options are still there to be saved once the directory can be written again.
+    // What was saved is what the next start there shows, over the folder's own older file.
+    app_->stop();
+    app_->start();
+    QCOMPARE(AppFixture::numberTexts().last(), QString("77"));
+    QCOMPARE(app_->closeReporting(), QStringList{"<closed>"});
     ::chmod(app_->dir().path().c_str(), 0755);
-    QVERIFY(app_->close());
-    const std::string saved = app_->settingsBytes();
-    QCOMPARE(saved.size(), std::size_t(117));
-    QCOMPARE(int(std::uint8_t(saved[116])), 77);
+    QCOMPARE(entries(app_->dir().path()), before);
+    if (withFile)
+        QCOMPARE(app_->settingsBytes(), savedOptions("").bytes());
 }
 
 void PermissionFaultTest::readOnlyDirectoryWithAWritableFileSavesInPlace()
@@ -222,6 +235,9 @@ void PermissionFaultTest::unsavableSettingsLetTheUserCloseWithoutSaving()
     if (how == "both")
         ::chmod(app_->dir().path().c_str(), 0555);
     const std::set<std::string> before = entries(app_->dir().path());
+    // Nor does the per-user place take one.
+    std::filesystem::create_directories(app_->userFolder());
+    ::chmod(app_->userFolder().c_str(), 0555);
     app_->start();
     AppFixture::control<QLineEdit>(formPrincipal, "editTop")->setText("77");
 
@@ -254,8 +270,10 @@ void PermissionFaultTest::unsavableSettingsLetTheUserCloseWithoutSaving()
     QVERIFY(!formPrincipal->isVisible());
 
     ::chmod(app_->dir().path().c_str(), 0755);
+    ::chmod(app_->userFolder().c_str(), 0755);
     QCOMPARE(entries(app_->dir().path()), before);
     QCOMPARE(app_->settingsBytes(), original);
+    QVERIFY(std::filesystem::is_empty(app_->userFolder()));
 }
 
 void PermissionFaultTest::creatorInAReadOnlyDirectoryWritesNothing()

@@ -172,13 +172,19 @@ void PlayCommandTest::tooltipAndCopyPasteIntoAShellAsPlayStartsIt()
 void PlayCommandTest::contextMenusOfPlayAndTheListCopy_data()
 {
     QTest::addColumn<QString>("widget");
-    QTest::newRow("Play") << "botaoJogar";
-    QTest::newRow("ROM list") << "listaArquivos";
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("Play") << "botaoJogar" << QStringList{"Copy command line"};
+    // The list's menu also opens other ROM folders.
+    QTest::newRow("ROM list") << "listaArquivos"
+                              << QStringList{"Copy command line",
+                                             QString("Choose ROM folder\u2026"),
+                                             "Recent ROM folders"};
 }
 
 void PlayCommandTest::contextMenusOfPlayAndTheListCopy()
 {
     QFETCH(QString, widget);
+    QFETCH(QStringList, entries);
     auto* list = control<forms::TFileListBox>("listaArquivos");
     list->setItemIndex(0);
     QWidget* target = formPrincipal->findChild<QWidget*>(widget);
@@ -186,7 +192,7 @@ void PlayCommandTest::contextMenusOfPlayAndTheListCopy()
     if (target == list)
         target = list->viewport();
     QGuiApplication::clipboard()->clear();
-    QCOMPARE(pickFromContextMenu(target), QStringList{"Copy command line"});
+    QCOMPARE(pickFromContextMenu(target), entries);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QString::fromStdString(app_->dir().file("5200")) + " '" +
                  QString::fromStdString(app_->dir().file("a game.bin")) +

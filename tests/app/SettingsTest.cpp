@@ -41,7 +41,7 @@ class SettingsTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { app_ = std::make_unique<AppFixture>(); }
+    void init();
     void cleanup() { app_.reset(); }
 
     void firstRunCreatesTheFileAndSavesOneRecord();
@@ -67,6 +67,13 @@ private:
 
     std::unique_ptr<AppFixture> app_;
 };
+
+void SettingsTest::init()
+{
+    app_ = std::make_unique<AppFixture>();
+    // A ROM folder, which keeps its settings file of its own.
+    app_->dir().write("game.bin", "rom");
+}
 
 void SettingsTest::firstRunCreatesTheFileAndSavesOneRecord()
 {

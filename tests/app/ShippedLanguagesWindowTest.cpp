@@ -65,6 +65,7 @@ void ShippedLanguagesWindowTest::init()
     app_->dir().write("English.lng",
                       testsupport::languageRecordBytes(withRun(english, "&Own English")));
     app_->dir().write("mine.lng", testsupport::languageRecordBytes(english));
+    app_->dir().write("game.bin", "rom"); // a ROM folder, which keeps its own settings file
     app_->start();
     formLanguage->setProgramDirectory(prefix_->file("bin"));
 }

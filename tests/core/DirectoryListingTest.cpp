@@ -35,6 +35,33 @@ TEST(DirectoryListing, MaskMatching)
     }
 }
 
+TEST(DirectoryListing, SeveralMasksMakeOneList)
+{
+    struct
+    {
+        const char* name;
+        bool matches;
+    } const cases[] = {
+        {"game.bin", true},   {"GAME.A52", true}, {"x.a52", true}, {"x.a5", false},
+        {"x.a52.txt", false}, {"x.bin;x", false}, {"a52", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(core::matchesMaskList(c.name, core::kRomImageMask), c.matches);
+    }
+    EXPECT_TRUE(core::matchesMaskList("x.lng", "*.lng"));
+    EXPECT_FALSE(core::matchesMaskList("x.lng", "*.bin;"));
+
+    TempDir dir;
+    for (const char* name : {"b.A52", "C.bin", "a.bin", "d.a52", "e.txt", ".hidden.a52"})
+        dir.write(name, "x");
+    EXPECT_EQ(core::listDirectory(dir.path(), core::kRomImageMask),
+              (std::vector<std::string>{"a.bin", "b.A52", "C.bin", "d.a52"}));
+    EXPECT_TRUE(core::holdsMatchingFile(dir.path(), core::kRomImageMask));
+    EXPECT_FALSE(core::holdsMatchingFile(dir.path(), "*.lng"));
+    EXPECT_FALSE(core::holdsMatchingFile(dir.file("absent"), core::kRomImageMask));
+}
+
 TEST(DirectoryListing, UnreadableOrMissingDirectoryListsNothing)
 {
     EXPECT_TRUE(core::listDirectory("/nonexistent/quorvelin", "*.bin").empty());

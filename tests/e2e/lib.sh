@@ -40,6 +40,9 @@ cleanup() {
 trap cleanup EXIT
 
 work="$(mktemp -d)"
+# A user who never ran the program: nothing reaches the real home folder or ~/.config.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+mkdir "$HOME"
 
 # Makes $work/roms (set as roms) with the fake emulator $fake in it as 5200, recording to
 # $work/emulator.log (exported as FAKE5200_LOG).

@@ -24,7 +24,7 @@ chown "$user:$group" "$work/tmp"
 copy="$work/$(basename "$program")"
 
 run() {
-    TMPDIR="$work/tmp" HOME="$work/tmp" \
+    TMPDIR="$work/tmp" HOME="$work/tmp" XDG_CONFIG_HOME="$work/tmp/.config" \
         setpriv --reuid="$user" --regid="$group" --clear-groups -- "$@"
 }
 run test -x "$copy" || {

@@ -125,6 +125,18 @@ bool matchesMask(std::string_view name, std::string_view mask)
     return m == mask.size();
 }
 
+bool matchesMaskList(std::string_view name, std::string_view list)
+{
+    for (std::size_t start = 0;;) {
+        const std::size_t end = list.find(';', start);
+        if (matchesMask(name, list.substr(start, end - start)))
+            return true;
+        if (end == std::string_view::npos)
+            return false;
+        start = end + 1;
+    }
+}
+
 bool caseInsensitiveLess(const std::string& a, const std::string& b)
 {
     const std::size_t common = std::min(a.size(), b.size());
@@ -139,9 +151,13 @@ bool caseInsensitiveLess(const std::string& a, const std::string& b)
     return a < b;
 }
 
-std::vector<std::string> listDirectory(const std::string& directory, const std::string& mask)
+namespace {
+
+// Hands each listable plain file of directory that matches mask to take, until take returns
+// false.
+template <typename Take>
+void forEachMatch(const std::string& directory, std::string_view mask, Take take)
 {
-    std::vector<std::string> names;
 #ifdef _WIN32
     // All names, matched here: the system's own mask would also match the short 8.3 names
     // ("*.bin" would list "Long name.binary" through "LONGNA~1.BIN").
@@ -150,7 +166,7 @@ std::vector<std::string> listDirectory(const std::string& directory, const std::
         ::FindFirstFileExW(widen(joinPath(directory, "*")).c_str(), FindExInfoBasic, &entry,
                            FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (find == INVALID_HANDLE_VALUE)
-        return names;
+        return;
     // Folders and devices are no files; hidden and system files are left out as a file list
     // of plain files leaves them out there.
     constexpr DWORD kNotListed = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE |
@@ -159,22 +175,44 @@ std::vector<std::string> listDirectory(const std::string& directory, const std::
         if ((entry.dwFileAttributes & kNotListed) != 0)
             continue;
         std::string name = narrow(entry.cFileName);
-        if (isListable(name) && matchesMask(name, mask))
-            names.push_back(std::move(name));
+        if (isListable(name) && matchesMaskList(name, mask) && !take(std::move(name)))
+            break;
     } while (::FindNextFileW(find, &entry));
     ::FindClose(find);
 #else
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), &::closedir);
     if (!dir)
-        return names;
+        return;
     while (const struct dirent* entry = ::readdir(dir.get())) {
         const std::string_view name = entry->d_name;
-        if (isListable(name) && matchesMask(name, mask) && isPlainFile(directory, entry))
-            names.emplace_back(name);
+        if (isListable(name) && matchesMaskList(name, mask) && isPlainFile(directory, entry) &&
+            !take(std::string(name)))
+            break;
     }
 #endif
+}
+
+} // namespace
+
+std::vector<std::string> listDirectory(const std::string& directory, const std::string& mask)
+{
+    std::vector<std::string> names;
+    forEachMatch(directory, mask, [&](std::string name) {
+        names.push_back(std::move(name));
+        return true;
+    });
     sortCaseInsensitive(names);
     return names;
+}
+
+bool holdsMatchingFile(const std::string& directory, const std::string& mask)
+{
+    bool found = false;
+    forEachMatch(directory, mask, [&](std::string) {
+        found = true;
+        return false;
+    });
+    return found;
 }
 
 } // namespace core

@@ -1,0 +1,44 @@
+#include "core/StartFolder.h"
+
+#include "core/files/DirectoryListing.h"
+#include "core/files/PathNames.h"
+#include "core/files/RecordFile.h"
+#include "core/records/SettingsRecord.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace core {
+
+bool isRomFolder(const std::string& folder)
+{
+    return holdsMatchingFile(folder, kRomImageMask) ||
+           RecordFile::exists(joinPath(folder, kSettingsFileName));
+}
+
+StartFolder chooseStartFolder(const std::string& current, bool folderGiven,
+                              const std::vector<std::string>& recent)
+{
+    if (folderGiven || isRomFolder(current))
+        return {current, true};
+    std::error_code error;
+    if (!recent.empty() &&
+        std::filesystem::is_directory(std::filesystem::u8path(recent.front()), error))
+        return {recent.front(), false};
+    return {current, false};
+}
+
+std::optional<std::string> folderToOpen(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::file_status status =
+        std::filesystem::status(std::filesystem::u8path(path), error);
+    if (std::filesystem::is_directory(status))
+        return path;
+    if (std::filesystem::is_regular_file(status) &&
+        matchesMaskList(splitPath(path).name, kRomImageMask))
+        return parentDirectory(path);
+    return std::nullopt;
+}
+
+} // namespace core
