@@ -66,11 +66,13 @@ int main(int argc, char** argv)
     forms::installTranslations(forms::userLocaleLanguage(), &application);
     forms::installFontFallbacks();
     const bool remember = enterStartFolder(folderGiven);
+    // Before the settings are read: a signal from then on waits for the event loop, which closes
+    // the main window the way Close does.
+    closeMainWindowAtSessionEnd();
     createApplicationWindows();
     if (remember)
         formPrincipal->rememberCurrentFolder();
     showMainWindow();
-    closeMainWindowAtSessionEnd();
     const int result = application.exec();
     destroyApplicationWindows();
     return result;

@@ -227,20 +227,22 @@ void FoldersTest::ctrlOAsksForAFolder()
 {
     app_->start();
     QString shown;
-    ModalWatcher watcher([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog)
-            return testsupport::dismiss(modal);
-        shown = dialog->directory().absolutePath();
-        QVERIFY(dialog->fileMode() == QFileDialog::Directory);
-        dialog->setDirectory(QString::fromStdString(other_->path()));
-        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, as its Choose button
-    });
-    QTest::keyClick(AppFixture::control<QWidget>(formPrincipal, "editTop"), Qt::Key_O,
-                    Qt::ControlModifier);
-    QCOMPARE(watcher.windows.size(), 1);
-    QCOMPARE(shown, QString::fromStdString(app_->dir().path()));
-    QCOMPARE(formPrincipal->windowTitle(), titleFor(other_->path()));
+    {
+        ModalWatcher watcher([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog)
+                return testsupport::dismiss(modal);
+            shown = dialog->directory().absolutePath();
+            QVERIFY(dialog->fileMode() == QFileDialog::Directory);
+            dialog->setDirectory(QString::fromStdString(other_->path()));
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, as its Choose button
+        });
+        QTest::keyClick(AppFixture::control<QWidget>(formPrincipal, "editTop"), Qt::Key_O,
+                        Qt::ControlModifier);
+        QCOMPARE(watcher.windows.size(), 1);
+        QCOMPARE(shown, QString::fromStdString(app_->dir().path()));
+        QCOMPARE(formPrincipal->windowTitle(), titleFor(other_->path()));
+    } // the first watcher is gone: only the second one may answer the next dialog
 
     // Cancelled, the dialog changes nothing.
     formPrincipal->activateWindow();

@@ -220,8 +220,11 @@ void KeysAndWindowsTest::aLargerMainWindowGivesItsRoomToTheRomList()
     QCOMPARE(formPrincipal->size(), stored);
     QCOMPARE(formPrincipal->minimumSize(), stored);
     QMap<QWidget*, QRect> at;
-    for (QWidget* child : formPrincipal->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        at[child] = child->geometry();
+    for (QWidget* child : formPrincipal->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        // Menus and message windows are windows of their own, placed where they open.
+        if (!child->isWindow())
+            at[child] = child->geometry();
+    }
     QCOMPARE(at.value(romList()), QRect(12, 8, 145, 377));
     QCOMPARE(at.value(control<QWidget>("botaoJogar")), QRect(44, 396, 75, 25));
 

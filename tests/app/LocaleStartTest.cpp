@@ -96,6 +96,8 @@ void LocaleStartTest::init()
     // The program folder of the build tree: the shipped languages and translations beside it.
     forms::setProgramDirectory(QUORVELIN_BUILD_DIR);
     app_ = std::make_unique<AppFixture>();
+    // A ROM folder keeps its settings in a file of its own, which the cases read back.
+    app_->dir().write("game.bin", "rom");
 }
 
 void LocaleStartTest::cleanup()
