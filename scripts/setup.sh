@@ -8,13 +8,14 @@ set -euo pipefail
 program=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    fonts-liberation2
+    fonts-liberation2 librsvg2-bin
 )
 tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     xvfb xdotool x11-utils libxcb1-dev libxcb-damage0-dev
-    desktop-file-utils appstream dpkg-dev man-db
+    desktop-file-utils appstream dpkg-dev man-db lintian devscripts libxml2-utils
+    openbox imagemagick
     g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 
