@@ -34,11 +34,23 @@ for tag in $(sed -nE 's/^[IP]: [^ ]+: ([a-z0-9-]+).*/\1/p' "$scratch/lintian.log
     grep -q -- "\`$tag\`" "$source_dir/README.md" || fail "lintian's $tag is neither fixed nor explained in README.md"
 done
 
+# hardening-check reads PIE, stack protector, RELRO and BIND_NOW from the programs. Two of its
+# checks cannot pass on Debian 12 for any program: control-flow protection needs a property note
+# that the system's own start files (crt1.o) lack, so it is seen here as the endbr64 marks the
+# compiler puts in; and fortified calls only exist where the compiler knows a buffer's size,
+# which no call here has (every read goes through a pointer and a length), so it is seen in the
+# build's compile commands.
 for program in Quorvelin5200 quorvelin5200-lng; do
     [ -x "$root/usr/games/$program" ] || fail "$program is not in /usr/games"
-    hardening-check "$root/usr/games/$program" >"$scratch/hardening.log" 2>&1 ||
+    hardening-check --nofortify --nocfprotection "$root/usr/games/$program" >"$scratch/hardening.log" 2>&1 ||
         fail "$program is not hardened: $(cat "$scratch/hardening.log")"
+    objdump -d "$root/usr/games/$program" | grep -q endbr64 || fail "$program has no control-flow protection"
 done
+if grep -qE '^CMAKE_BUILD_TYPE:[A-Z]+=(Release|RelWithDebInfo|MinSizeRel)$' "$build/CMakeCache.txt"; then
+    unfortified="$(grep -E '"command": ' "$build/compile_commands.json" | grep -F -- "-c $source_dir/src/" |
+        grep -vF -- '-D_FORTIFY_SOURCE=2' || true)"
+    [ -z "$unfortified" ] || fail "compiled without _FORTIFY_SOURCE: $unfortified"
+fi
 [ ! -e "$root/usr/bin" ] || fail "the package still has /usr/bin: $(ls "$root/usr/bin")"
 
 version="$(env -u DISPLAY "$root/usr/games/Quorvelin5200" --version)"
