@@ -26,7 +26,7 @@ while IFS= read -r -d '' file; do
     esac
     checked=$((checked + 1))
     # The top: a "#!" line or an XML declaration may come first.
-    head -n 5 "$path" | grep -qF "$line" || missing+=("$file")
+    grep -qF "$line" < <(head -n 5 "$path") || missing+=("$file")
 done < <(git -C "$source_dir" ls-files -z)
 
 [ "$checked" -gt 0 ] || {

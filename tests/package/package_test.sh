@@ -44,7 +44,7 @@ for program in Quorvelin5200 quorvelin5200-lng; do
     [ -x "$root/usr/games/$program" ] || fail "$program is not in /usr/games"
     hardening-check --nofortify --nocfprotection "$root/usr/games/$program" >"$scratch/hardening.log" 2>&1 ||
         fail "$program is not hardened: $(cat "$scratch/hardening.log")"
-    objdump -d "$root/usr/games/$program" | grep -q endbr64 || fail "$program has no control-flow protection"
+    objdump -d "$root/usr/games/$program" | grep endbr64 >/dev/null || fail "$program has no control-flow protection"
 done
 if grep -qE '^CMAKE_BUILD_TYPE:[A-Z]+=(Release|RelWithDebInfo|MinSizeRel)$' "$build/CMakeCache.txt"; then
     unfortified="$(grep -E '"command": ' "$build/compile_commands.json" | grep -F -- "-c $source_dir/src/" |
@@ -106,10 +106,10 @@ done
 doc="$root/usr/share/doc/quorvelin5200"
 head -n1 "$doc/copyright" | grep -q '^Format: ' || fail "the copyright file is not machine-readable"
 grep -qx 'License: GPL-3.0-or-later' "$doc/copyright" || fail "the copyright file names no GPL-3.0-or-later"
-top="$(zcat "$doc/changelog.gz" | head -n1)"
+top="$(zcat "$doc/changelog.gz" | sed -n 1p)"
 [[ "$top" == "quorvelin5200 ($(dpkg-deb -f "$deb" Version)) "* ]] ||
     fail "the changelog's latest entry is not this version: $top"
-zcat "$doc/README.md.gz" | grep -q '^# Quorvelin5200' || fail "no README in $doc"
+zcat "$doc/README.md.gz" | grep "^# Quorvelin5200" >/dev/null || fail "no README in $doc"
 
 languages="$root/usr/share/quorvelin5200/languages"
 for language in English Portuguese; do
