@@ -2,6 +2,7 @@
 # Installs what building needs on Debian 12, skipping what is already there.
 #
 #   scripts/setup.sh program   what building and running the program needs
+#   scripts/setup.sh package   that, and what making its .deb needs
 #   scripts/setup.sh           that, and what the tests, benchmarks, fuzzing and packaging need
 set -euo pipefail
 
@@ -9,21 +10,24 @@ program=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     qt6-l10n-tools qt6-translations-l10n
-    fonts-liberation2
+    fonts-liberation2 librsvg2-bin
 )
+package=(dpkg-dev)
 tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     xvfb xdotool x11-utils openbox strace libxcb1-dev libxcb-damage0-dev
-    desktop-file-utils appstream dpkg-dev man-db
+    desktop-file-utils appstream man-db lintian devscripts libxml2-utils
+    imagemagick
     g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 
 case "${1:-all}" in
 program) packages=("${program[@]}") ;;
-all) packages=("${program[@]}" "${tests[@]}") ;;
+package) packages=("${program[@]}" "${package[@]}") ;;
+all) packages=("${program[@]}" "${package[@]}" "${tests[@]}") ;;
 *)
-    echo "usage: $0 [program | all]" >&2
+    echo "usage: $0 [program | package | all]" >&2
     exit 2
     ;;
 esac

@@ -88,4 +88,20 @@ TEST(ShippedLanguages, TranslationsAreLookedForWhereTheLanguagesAre)
     EXPECT_EQ(translations.back(), core::joinPath("/opt/q/bin", "translations"));
 }
 
+// The package puts the programs in PREFIX/games, as Debian keeps games and their front-ends;
+// ~/.local gets them in bin. Both are beside share.
+TEST(ShippedLanguages, FoundFromGamesAsFromBin)
+{
+    Layout layout;
+    layout.add(layout.installed, "English.lng");
+    const std::string installed = std::filesystem::canonical(layout.installed).string();
+    for (const char* folder : {"bin", "games"}) {
+        const std::string program = layout.root.file(folder);
+        std::filesystem::create_directories(program);
+        EXPECT_EQ(core::shippedLanguages(program, {}),
+                  std::vector<std::string>{core::joinPath(installed, "English.lng")})
+            << folder;
+    }
+}
+
 } // namespace
