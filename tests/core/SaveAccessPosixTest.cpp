@@ -22,7 +22,7 @@ TEST(SaveAccessPosix, AskedWithoutWriting)
     dir.write("writable.cfg", "x");
     ::chmod(dir.write("readonly.cfg", "x").c_str(), 0444);
     std::filesystem::create_directory(dir.file("folder.cfg"));
-    ::symlink("writable.cfg", dir.file("link.cfg").c_str());
+    std::filesystem::create_symlink("writable.cfg", dir.file("link.cfg"));
     std::filesystem::create_directory(dir.file("closed"));
     dir.write("closed/writable.cfg", "x");
     ::chmod(dir.write("closed/readonly.cfg", "x").c_str(), 0444);

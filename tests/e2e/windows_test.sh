@@ -78,6 +78,14 @@ wait_state "$main" Iconic
 xdotool windowactivate "$main" 2>/dev/null || true
 wait_state "$main" Normal
 wait_state "$languages" Normal
+# Back in front with the focus before a person clicks in it: a click while it is still being
+# mapped again goes nowhere.
+for _ in $(seq 1 400); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$languages" ] && break
+    sleep 0.05
+done
+[ "$(xdotool getactivewindow 2>/dev/null)" = "$languages" ] ||
+    fail "the Languages window did not get the focus back"
 
 # The creator (Create), a dialog of the Languages window, and its message a dialog of it.
 click_at "$languages" 201 92
