@@ -15,7 +15,7 @@ tests=(
     clang libclang-rt-14-dev clang-format
     xvfb xdotool x11-utils libxcb1-dev libxcb-damage0-dev
     desktop-file-utils appstream dpkg-dev man-db
-    g++-mingw-w64-x86-64-posix googletest wine wine64
+    g++-mingw-w64-x86-64-posix googletest wine wine64 ninja-build
 )
 
 case "${1:-all}" in
