@@ -7,7 +7,10 @@ set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+# QUORVELIN_QT_PREFIX: where Qt for Windows is installed (scripts/windows-qt.sh), searched like
+# the compiler's own folder. Passed on to CMake's test builds too.
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${QUORVELIN_QT_PREFIX})
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QUORVELIN_QT_PREFIX)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

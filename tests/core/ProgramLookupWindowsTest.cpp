@@ -61,6 +61,60 @@ TEST(ProgramLookupWindows, WhatIsNoProgramIsSkipped)
     EXPECT_EQ(core::findProgram("5200", current.path(), "", kDefault), std::nullopt);
 }
 
+// Windows' own default PATHEXT: 5200.vbs and 5200.js in the start folder cannot be started by
+// CreateProcessW, and must not hide 5200.exe on the path.
+TEST(ProgramLookupWindows, OnlyWhatTheLauncherCanStartIsFound)
+{
+    TempDir current, onPath;
+    current.write("5200.vbs", "WScript.Echo 1\r\n");
+    current.write("5200.js", "WScript.Echo(1);\r\n");
+    const std::string program = onPath.write("5200.exe", "MZ");
+    const std::string windowsDefault = ".COM;.EXE;.BAT;.CMD;.VBS;.VBE;.JS;.JSE;.WSF;.WSH;.MSC";
+    EXPECT_TRUE(
+        finds(core::findProgram("5200", current.path(), onPath.path(), windowsDefault), program));
+
+    // An entry with a trailing blank would find the batch file under the name "5200.BAT ".
+    current.write("5200.bat", "@echo off\r\n");
+    EXPECT_TRUE(
+        finds(core::findProgram("5200", current.path(), onPath.path(), ".BAT ;.EXE"), program));
+    const auto found = core::findProgram("5200", current.path(), onPath.path(), ".BAT.;.EXE");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->back(), 'E') << *found;
+}
+
+// PATH as the command interpreter reads it: quotes are dropped, and a ';' between them is part
+// of the folder's name.
+TEST(ProgramLookupWindows, QuotedPathEntries)
+{
+    const struct
+    {
+        std::string searchPath;
+        std::vector<std::string> directories;
+    } cases[] = {
+        {"\"D:\\My Tools\";C:\\bin", {"C:\\start", "D:\\My Tools", "C:\\bin"}},
+        {"C:\\bin;\"D:\\a;b\";E:\\", {"C:\\start", "C:\\bin", "D:\\a;b", "E:\\"}},
+        {"D:\\My\" \"Tools", {"C:\\start", "D:\\My Tools"}},
+        {"\"\";C:\\bin", {"C:\\start", "C:\\start", "C:\\bin"}},
+        {"\"D:\\open;end", {"C:\\start", "D:\\open;end"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(core::programSearchDirectories("C:\\start", c.searchPath), c.directories)
+            << c.searchPath;
+
+    TempDir current, base;
+    std::filesystem::create_directory(std::filesystem::u8path(base.file("My Tools")));
+    std::filesystem::create_directory(std::filesystem::u8path(base.file("a;b")));
+    const std::string inTools = base.write("My Tools\\5200.exe", "MZ");
+    EXPECT_TRUE(finds(
+        core::findProgram("5200", current.path(), "\"" + base.file("My Tools") + "\"", kDefault),
+        inTools));
+    const std::string inSemicolon = base.write("a;b\\5200.cmd", "@echo off\r\n");
+    EXPECT_TRUE(
+        finds(core::findProgram("5200", current.path(),
+                                "\"" + base.file("a;b") + "\";" + base.file("My Tools"), kDefault),
+              inSemicolon));
+}
+
 // Without PATHEXT the interpreter's own list applies; an empty PATH entry is the start directory.
 TEST(ProgramLookupWindows, NoPathExtAndEmptyPathEntries)
 {

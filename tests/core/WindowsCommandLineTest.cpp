@@ -95,14 +95,96 @@ TEST(WindowsCommandLine, ANulOrAQuotedProgramIsRefused)
     EXPECT_THROW(windowsCommandLine("C:\\a\"b.exe", {}), UnsafeArgument);
 }
 
-TEST(BatchCommandLine, RecognisesBatchFilesInAnyCase)
+TEST(WindowsCommandLine, LengthIsCountedInUtf16Characters)
 {
-    EXPECT_TRUE(core::isBatchFile("C:\\emu\\5200.bat"));
-    EXPECT_TRUE(core::isBatchFile("5200.CMD"));
-    EXPECT_TRUE(core::isBatchFile("x.Bat"));
-    EXPECT_FALSE(core::isBatchFile("5200.exe"));
-    EXPECT_FALSE(core::isBatchFile("5200.bat.exe"));
-    EXPECT_FALSE(core::isBatchFile("bat"));
+    const struct
+    {
+        std::string text;
+        std::size_t length;
+    } cases[] = {
+        {"", 0},
+        {"5200.exe", 8},
+        {"anal\xC3\xB3gico", 9},     // two bytes, one character
+        {"\xE2\x82\xAC", 1},         // the euro sign: three bytes, one character
+        {"\xF0\x9F\x8E\xAE.bin", 6}, // beyond U+FFFF: a surrogate pair
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(core::utf16Length(c.text), c.length) << c.text;
+}
+
+TEST(WindowsCommandLine, ALineLongerThanTheLimitIsRefusedSayingSo)
+{
+    EXPECT_NO_THROW(core::refuseOverlongCommandLine(std::string(core::kMaxCommandLine, 'a'),
+                                                    core::kMaxCommandLine, "Windows"));
+    EXPECT_NO_THROW(core::refuseOverlongCommandLine("", core::kMaxInterpreterLine, "cmd"));
+    // The limit counts characters, not bytes: 8,191 two-byte characters still fit.
+    std::string accents;
+    for (std::size_t i = 0; i < core::kMaxInterpreterLine; ++i)
+        accents += "\xC3\xB3";
+    EXPECT_NO_THROW(core::refuseOverlongCommandLine(accents, core::kMaxInterpreterLine, "cmd"));
+    try {
+        core::refuseOverlongCommandLine(accents + "x", core::kMaxInterpreterLine,
+                                        "the command interpreter");
+        FAIL() << "no exception";
+    } catch (const UnsafeArgument& error) {
+        EXPECT_STREQ(error.what(), "The command line would be 8192 characters long; the command "
+                                   "interpreter takes at most 8191. Choose a ROM with a shorter "
+                                   "path.");
+    }
+    EXPECT_THROW(core::refuseOverlongCommandLine(std::string(core::kMaxCommandLine + 1, 'a'),
+                                                 core::kMaxCommandLine, "Windows"),
+                 UnsafeArgument);
+}
+
+// Windows opens "5200.bat. " as 5200.bat: a batch file, whatever its name ends with.
+TEST(BatchCommandLine, RecognisesBatchFilesAsWindowsOpensThem)
+{
+    const struct
+    {
+        std::string path;
+        bool batch;
+    } cases[] = {
+        {"C:\\emu\\5200.bat", true},
+        {"5200.CMD", true},
+        {"x.Bat", true},
+        {"C:\\emu\\5200.BAT ", true},
+        {"C:\\emu\\5200.bat.", true},
+        {"5200.cmd . .", true},
+        {"5200.exe", false},
+        {"5200.bat.exe", false},
+        {"5200.bat x", false},
+        {"bat", false},
+        {"C:\\a.bat\\.", false}, // the folder itself
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(core::isBatchFile(c.path), c.batch) << "\"" << c.path << "\"";
+}
+
+TEST(BatchCommandLine, TheNameAsOpenedLosesTrailingDotsAndBlanksOfTheNameOnly)
+{
+    const struct
+    {
+        std::string path;
+        std::string opened;
+    } cases[] = {
+        {"C:\\emu\\5200.BAT ", "C:\\emu\\5200.BAT"},
+        {"C:\\emu\\5200.bat. . ", "C:\\emu\\5200.bat"},
+        {"C:\\my emu.\\5200.bat", "C:\\my emu.\\5200.bat"},
+        {"C:\\emu\\5200.bat", "C:\\emu\\5200.bat"},
+        {"C:\\emu\\..", "C:\\emu\\.."},
+        {"..", ".."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(core::nameAsOpened(c.path), c.opened) << "\"" << c.path << "\"";
+}
+
+// The interpreter expands %NAME% in the script's own path as in its arguments: a 5200.bat in a
+// folder named "%TEMP%" would run the 5200.bat of the temporary folder, or none.
+TEST(BatchCommandLine, APercentInTheScriptPathIsDefusedToo)
+{
+    EXPECT_EQ(batchCommandLine("C:\\%TEMP%\\100%\\5200.bat", {"%x"}),
+              "/e:ON /v:OFF /d /c \"\"C:\\%%cd:~,%TEMP%%cd:~,%\\100%%cd:~,%\\5200.bat\" "
+              "\"%%cd:~,%x\"\"");
 }
 
 TEST(BatchCommandLine, QuotesAndDefusesEverythingTheInterpreterReads)

@@ -38,13 +38,13 @@ bool runningUnderWine()
     return ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
-// The argument echo helper is built beside this test program.
-std::string echoProgram()
+// The argument echo helpers are built beside this test program; argv_echo_ansi.exe has an ANSI
+// main().
+std::string echoProgram(const char* name = "argv_echo.exe")
 {
     wchar_t path[MAX_PATH];
     const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    return (std::filesystem::path(std::wstring(path, length)).parent_path() / "argv_echo.exe")
-        .u8string();
+    return (std::filesystem::path(std::wstring(path, length)).parent_path() / name).u8string();
 }
 
 struct Echoed
@@ -109,6 +109,70 @@ TEST(WindowsLaunch, HostileRomPathsReachTheProgramExactly)
     }
 }
 
+// An emulator with an ANSI main() reads the line as the system converts it, with best fit: a
+// full-width quote (U+FF02) in a ROM's name becomes '"', and the name falls apart into options.
+TEST(WindowsLaunch, ANameTheAnsiCodePageWouldSplitIsRefused)
+{
+    if (::GetACP() != 1252)
+        GTEST_SKIP() << "the case is one of code page 1252; this system's is " << ::GetACP();
+    TempDir dir;
+    const std::string rom = dir.path() + "\\a\xEF\xBC\x82 -debug.bin";
+    const std::string ansiEcho = echoProgram("argv_echo_ansi.exe");
+    const std::string output = dir.file("echoed.txt");
+    ::SetEnvironmentVariableW(L"QUORVELIN_ARGV_ECHO", core::widen(output).c_str());
+
+    // Started anyway, the emulator is not given the file. Windows' C runtime splits the converted
+    // line at the new quote ("...\\a", then "-debug.bin -pengo"); wine's converts each argument
+    // after splitting the wide line, so there the name arrives with a quote in it.
+    const core::StartedProcess pasted =
+        core::startWithCommandLine(ansiEcho, core::windowsCommandLine(ansiEcho, {rom, "-pengo"}));
+    ASSERT_EQ(pasted.wait(60000), 0ul);
+    const Arguments received = readEchoed(output).crtArguments;
+    ASSERT_FALSE(received.empty());
+    EXPECT_NE(received, (Arguments{rom, "-pengo"}));
+    EXPECT_TRUE(received.front() == dir.path() + "\\a" ||
+                received.front() == dir.path() + "\\a\" -debug.bin")
+        << received.front();
+
+    try {
+        core::startProcess(ansiEcho, {rom, "-pengo"});
+        FAIL() << "started";
+    } catch (const core::UnsafeArgument& error) {
+        EXPECT_NE(std::string(error.what()).find(rom), std::string::npos) << error.what();
+    }
+    // A letter the code page lacks but that splits nothing still starts the emulator.
+    const std::string accented = dir.path() + "\\\xC5\x91 x.bin";
+    const Echoed echoed = runEcho(ansiEcho, {accented, "-pengo"}, dir);
+    EXPECT_EQ(echoed.crtArguments, (Arguments{dir.path() + "\\o x.bin", "-pengo"}));
+}
+
+// CreateProcessW takes 32,767 characters with its NUL and cmd.exe runs 8,191; a longer line would
+// start nothing, or a cut line. It is refused, saying why; one within the limit arrives whole.
+TEST(WindowsLaunch, ALineLongerThanTheSystemTakesIsRefused)
+{
+    TempDir dir;
+    const std::string longRom = "C:\\" + std::string(30000, 'r') + ".bin";
+    EXPECT_EQ(runEcho(echoProgram(), {longRom}, dir).arguments, Arguments{longRom});
+    try {
+        core::startProcess(echoProgram(), {longRom, std::string(3000, 'x')});
+        FAIL() << "started";
+    } catch (const core::UnsafeArgument& error) {
+        EXPECT_NE(std::string(error.what()).find("Windows takes at most 32766"), std::string::npos)
+            << error.what();
+    }
+    const std::string wrapper = dir.write("5200.bat", "@\"" + echoProgram() + "\" %*\r\n");
+    const std::string batchRom = "C:\\" + std::string(7000, 'r') + ".bin";
+    EXPECT_EQ(runEcho(wrapper, {batchRom}, dir).arguments, Arguments{batchRom});
+    try {
+        core::startProcess(wrapper, {batchRom, std::string(1200, 'x')});
+        FAIL() << "started";
+    } catch (const core::UnsafeArgument& error) {
+        EXPECT_NE(std::string(error.what()).find("the command interpreter takes at most 8191"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
 TEST(WindowsLaunch, AProgramThatCannotBeStartedIsReported)
 {
     TempDir dir;
@@ -146,6 +210,45 @@ TEST(WindowsBatchLaunch, NamesReachTheProgramBehindTheWrapper)
 
 // Names with percent signs: what the interpreter would read as a variable or an argument.
 const Arguments kPercentNames{"100% & done.bin", "%PATH%.bin", "%cd%", "%%", "%~1", "50%|x^<y>"};
+
+// Windows opens "5200.bat " and "5200.bat." as 5200.bat: started as a batch file, through the
+// defused interpreter line, not as a program.
+TEST(WindowsBatchLaunch, ABatchFileIsOneWhateverDotsAndBlanksEndItsName)
+{
+    TempDir dir;
+    const std::string wrapper = dir.write("5200.bat", "@\"" + echoProgram() + "\" %*\r\n");
+    for (const std::string& name : {wrapper + " ", wrapper + ".", wrapper + " . "}) {
+        const Echoed echoed = runEcho(name, {"a & b.bin", "say \"hi\"", "-mouse=0"}, dir);
+        EXPECT_EQ(echoed.arguments, (Arguments{"a & b.bin", "say \"hi\"", "-mouse=0"}))
+            << "\"" << name << "\", command line: " << echoed.commandLine;
+    }
+}
+
+// The interpreter expands %NAME% in the script's own path: 5200.bat in a folder named
+// "%QUORVELIN_FOLDER%" must run, not the one of the folder that the variable names.
+TEST(WindowsBatchLaunch, APercentInTheScriptsFolderIsNotExpanded)
+{
+    TempDir dir;
+    std::filesystem::create_directory(std::filesystem::u8path(dir.file("other")));
+    std::filesystem::create_directory(std::filesystem::u8path(dir.file("%QUORVELIN_FOLDER%")));
+    ::SetEnvironmentVariableW(L"QUORVELIN_FOLDER", L"other");
+    const std::string marker = dir.file("marker");
+    dir.write("other\\5200.bat", "@echo x>\"" + marker + "\"\r\n");
+    const std::string wrapper =
+        dir.write("%QUORVELIN_FOLDER%\\5200.bat", "@\"" + echoProgram() + "\" %*\r\n");
+
+    // The path pasted in as it is runs the other script: the check can see the fault.
+    const core::StartedProcess pasted = core::startWithCommandLine(
+        core::commandInterpreter(), "cmd.exe /d /c \"\"" + wrapper + "\" -pengo\"");
+    ASSERT_EQ(pasted.wait(60000), 0ul);
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::u8path(marker)));
+    std::filesystem::remove(std::filesystem::u8path(marker));
+
+    const Echoed echoed = runEcho(wrapper, {"-pengo"}, dir);
+    EXPECT_EQ(echoed.arguments, Arguments{"-pengo"}) << "command line: " << echoed.commandLine;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::u8path(marker)));
+    ::SetEnvironmentVariableW(L"QUORVELIN_FOLDER", nullptr);
+}
 
 // Percent signs reach the program on Windows. Wine's cmd (8.0) expands %...% a second time in
 // the text that %* and %1 put into a batch line, so there a lone % is dropped and %PATH% becomes

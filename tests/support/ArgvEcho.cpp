@@ -2,7 +2,8 @@
 // name as CommandLineToArgvW splits it, to the file named by QUORVELIN_ARGV_ECHO; and the
 // arguments as the C runtime split them for wmain to that name plus ".crt". All UTF-8, each
 // text followed by a NUL byte. Each file is written to a temporary name and renamed, so it is
-// whole.
+// whole. Built with QUORVELIN_ANSI_MAIN, it is a program with an ANSI main(): the ".crt" file
+// then holds what the C runtime split from the line the system converted to the ANSI code page.
 #include <string>
 
 #include <windows.h>
@@ -36,7 +37,20 @@ bool writeWhole(const std::wstring& path, const std::string& bytes)
 
 } // namespace
 
+#ifdef QUORVELIN_ANSI_MAIN
+static std::string utf8(const char* ansi)
+{
+    const int length = ::MultiByteToWideChar(CP_ACP, 0, ansi, -1, nullptr, 0);
+    std::wstring wide(std::size_t(length > 0 ? length : 1), L'\0');
+    if (length > 0)
+        ::MultiByteToWideChar(CP_ACP, 0, ansi, -1, wide.data(), length);
+    return utf8(wide.c_str());
+}
+
+int main(int argc, char** crtArgv)
+#else
 int wmain(int argc, wchar_t** crtArgv)
+#endif
 {
     wchar_t output[MAX_PATH];
     const DWORD length = ::GetEnvironmentVariableW(L"QUORVELIN_ARGV_ECHO", output, MAX_PATH);

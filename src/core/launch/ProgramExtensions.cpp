@@ -22,11 +22,24 @@ std::vector<std::string> splitList(const std::string& list)
     return entries;
 }
 
+// Anything else in PATHEXT (a script for another host, an entry with blanks or dots around it)
+// names a file that CreateProcessW cannot start, or that is not what its name shows.
+bool isStartableExtension(const std::string& extension)
+{
+    const std::vector<std::string> startable = splitList(kDefaultPathExt);
+    return std::any_of(startable.begin(), startable.end(), [&](const std::string& known) {
+        return extension.size() == known.size() && endsWithNoCase(extension, known);
+    });
+}
+
 } // namespace
 
 std::vector<std::string> windowsProgramNames(const std::string& name, const std::string& pathExt)
 {
     std::vector<std::string> extensions = splitList(pathExt);
+    extensions.erase(std::remove_if(extensions.begin(), extensions.end(),
+                                    [](const std::string& e) { return !isStartableExtension(e); }),
+                     extensions.end());
     if (extensions.empty())
         extensions = splitList(kDefaultPathExt);
     std::vector<std::string> names;

@@ -22,6 +22,7 @@ namespace {
 
 #ifdef _WIN32
 constexpr char kPathListSeparator = ';';
+constexpr bool kQuotedEntries = true;
 
 // Any file that is no folder: Windows starts it by its extension, not by a permission bit.
 bool isStartable(const std::string& path)
@@ -46,6 +47,7 @@ std::string environmentVariable(const wchar_t* name)
 }
 #else
 constexpr char kPathListSeparator = ':';
+constexpr bool kQuotedEntries = false;
 
 bool isStartable(const std::string& path)
 {
@@ -96,14 +98,20 @@ std::vector<std::string> programSearchDirectories(const std::string& currentDire
                                                   const std::string& searchPath)
 {
     std::vector<std::string> directories{currentDirectory};
-    std::size_t start = 0;
-    while (start <= searchPath.size()) {
-        std::size_t end = searchPath.find(kPathListSeparator, start);
-        if (end == std::string::npos)
-            end = searchPath.size();
-        const std::string entry = searchPath.substr(start, end - start);
-        directories.push_back(entry.empty() ? currentDirectory : entry);
-        start = end + 1;
+    std::string entry;
+    bool quoted = false;
+    for (std::size_t i = 0; i <= searchPath.size(); ++i) {
+        const char c = i < searchPath.size() ? searchPath[i] : kPathListSeparator;
+        if (kQuotedEntries && c == '"') {
+            // As the command interpreter reads PATH: quotes are dropped, and a separator between
+            // them is part of the folder's name ("D:\My;Tools").
+            quoted = !quoted;
+        } else if (c == kPathListSeparator && !(quoted && i < searchPath.size())) {
+            directories.push_back(entry.empty() ? currentDirectory : entry);
+            entry.clear();
+        } else {
+            entry += c;
+        }
     }
     return directories;
 }

@@ -22,7 +22,8 @@ std::optional<std::string> findProgram(const std::string& name);
 std::string searchPathOfProcess();
 std::string programExtensionsOfProcess();
 
-// The directories findProgram looks in, in order.
+// The directories findProgram looks in, in order. On Windows, an entry of the search path may
+// be quoted ("D:\My Tools"): the quotes are dropped, and a ';' between them does not separate.
 std::vector<std::string> programSearchDirectories(const std::string& currentDirectory,
                                                   const std::string& searchPath);
 

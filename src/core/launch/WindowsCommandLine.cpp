@@ -27,6 +27,15 @@ bool needsQuotesForInterpreter(const std::string& argument)
     });
 }
 
+// %cd:~,% is an empty piece of the current directory: the interpreter expands it to nothing, and
+// the % after it can no longer end or start a variable name.
+void appendDefusingPercent(std::string& line, char c)
+{
+    if (c == '%')
+        line += "%%cd:~,";
+    line += c;
+}
+
 } // namespace
 
 std::string quoteWindowsArgument(const std::string& argument)
@@ -64,9 +73,42 @@ std::string windowsCommandLine(const std::string& program,
     return line;
 }
 
+std::size_t utf16Length(const std::string& utf8)
+{
+    std::size_t length = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) // each character once, at its first byte
+            ++length;
+        if (byte >= 0xF0) // beyond the first 65,536 characters: a surrogate pair
+            ++length;
+    }
+    return length;
+}
+
+void refuseOverlongCommandLine(const std::string& line, std::size_t limit,
+                               const std::string& reader)
+{
+    const std::size_t length = utf16Length(line);
+    if (length > limit)
+        throw UnsafeArgument("The command line would be " + std::to_string(length) +
+                             " characters long; " + reader + " takes at most " +
+                             std::to_string(limit) + ". Choose a ROM with a shorter path.");
+}
+
+std::string nameAsOpened(const std::string& path)
+{
+    const std::size_t end = path.find_last_not_of(". ");
+    const std::size_t separator = path.find_last_of("\\/");
+    if (end == std::string::npos || (separator != std::string::npos && end <= separator))
+        return path; // "..", "C:\\dir\\." and the like: a folder, which no rule here changes
+    return path.substr(0, end + 1);
+}
+
 bool isBatchFile(const std::string& program)
 {
-    return endsWithNoCase(program, ".bat") || endsWithNoCase(program, ".cmd");
+    const std::string name = nameAsOpened(program);
+    return endsWithNoCase(name, ".bat") || endsWithNoCase(name, ".cmd");
 }
 
 std::string batchCommandLine(const std::string& script, const std::vector<std::string>& arguments)
@@ -77,7 +119,11 @@ std::string batchCommandLine(const std::string& script, const std::vector<std::s
                              "\" holds a quote or ends in a backslash");
     // /c with a line that begins with a quote: the interpreter drops the first and the last
     // quote and runs what is between, so the outer pair is there only to be dropped.
-    std::string line = "/e:ON /v:OFF /d /c \"\"" + script + "\"";
+    std::string line = "/e:ON /v:OFF /d /c \"\"";
+    // The interpreter expands variables in the script's path as in the rest of the line.
+    for (const char c : script)
+        appendDefusingPercent(line, c);
+    line += '"';
     for (const std::string& argument : arguments) {
         refuseNul(argument);
         if (argument.find_first_of("\r\n") != std::string::npos)
@@ -97,12 +143,8 @@ std::string batchCommandLine(const std::string& script, const std::vector<std::s
                 // one quote, and the interpreter's quote state is unchanged.
                 line.append(backslashes, '\\');
                 line += '"';
-            } else if (c == '%') {
-                // %cd:~,% is an empty piece of the current directory: the interpreter expands it
-                // to nothing, and the % before it can no longer start a variable name.
-                line += "%%cd:~,";
             }
-            line += c;
+            appendDefusingPercent(line, c);
             backslashes = 0;
         }
         if (quote) {

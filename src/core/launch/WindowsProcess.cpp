@@ -1,6 +1,7 @@
 #include "core/launch/WindowsProcess.h"
 
 #include "core/WideText.h"
+#include "core/launch/AnsiCommandLine.h"
 #include "core/launch/WindowsCommandLine.h"
 
 #include <stdexcept>
@@ -54,10 +55,19 @@ std::string commandInterpreter()
 StartedProcess startProcess(const std::string& programPath,
                             const std::vector<std::string>& arguments)
 {
-    if (isBatchFile(programPath))
-        return startWithCommandLine(commandInterpreter(),
-                                    "cmd.exe " + batchCommandLine(programPath, arguments));
-    return startWithCommandLine(programPath, windowsCommandLine(programPath, arguments));
+    // The emulator, or the program behind a batch file, may read its line in the ANSI code page.
+    refuseSplitByAnsiCodePage(programPath);
+    for (const std::string& argument : arguments)
+        refuseSplitByAnsiCodePage(argument);
+    if (isBatchFile(programPath)) {
+        const std::string line =
+            "cmd.exe " + batchCommandLine(nameAsOpened(programPath), arguments);
+        refuseOverlongCommandLine(line, kMaxInterpreterLine, "the command interpreter");
+        return startWithCommandLine(commandInterpreter(), line);
+    }
+    const std::string line = windowsCommandLine(programPath, arguments);
+    refuseOverlongCommandLine(line, kMaxCommandLine, "Windows");
+    return startWithCommandLine(programPath, line);
 }
 
 StartedProcess startWithCommandLine(const std::string& application, const std::string& commandLine)

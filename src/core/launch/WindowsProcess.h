@@ -32,7 +32,8 @@ private:
 // Starts programPath (UTF-8) with these arguments and returns without waiting. A .bat or .cmd
 // file runs under the system's cmd.exe with batchCommandLine; anything else is started directly
 // with windowsCommandLine, which the program's CommandLineToArgvW or C runtime reads back as the
-// same arguments. Throws UnsafeArgument when an argument cannot be passed safely, and
+// same arguments. Throws UnsafeArgument when an argument cannot be passed safely (see also
+// refuseSplitByAnsiCodePage) or the line is longer than the system or cmd.exe takes, and
 // std::runtime_error with the system's reason when the program cannot be started.
 StartedProcess startProcess(const std::string& programPath,
                             const std::vector<std::string>& arguments);

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Builds Qt for Windows (static, mingw-w64 POSIX threads) from Debian's own qt6-base source
+# package, once, into a cache outside the clone; every later run reuses it. Prints the
+# installed prefix on its last line of output.
+#
+#   scripts/windows-qt.sh            build (or reuse) the cache
+#   scripts/windows-qt.sh --prefix   print where the cache is (built or not) and exit
+#
+# QUORVELIN_CACHE chooses the cache folder (default ~/.cache/quorvelin5200). The build takes
+# about an hour on two cores; ninja's [n/N] lines show how far it is.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+
+qt_version=6.4.2
+compiler=x86_64-w64-mingw32-g++-posix
+# The cache is keyed by Qt's version and the compiler's, so that a new toolchain builds anew.
+compiler_version="$("$compiler" -dumpfullversion)"
+compiler_version="${compiler_version%-posix}"
+cache="${QUORVELIN_CACHE:-$HOME/.cache/quorvelin5200}/qt-$qt_version-mingw-w64-posix-$compiler_version"
+prefix="$cache/install"
+stamp="$cache/built"
+
+if [ "${1:-}" = "--prefix" ]; then
+    echo "$prefix"
+    exit 0
+fi
+if [ -f "$stamp" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+jobs="${QUORVELIN_JOBS:-$(nproc)}"
+echo "== Qt $qt_version for Windows: building into $cache (ninja -j$jobs)"
+mkdir -p "$cache"
+
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=()
+else
+    sudo=(sudo)
+fi
+
+# Debian's source packages come from the same archive as its binary ones: the deb lines of this
+# machine's apt configuration, mirrored as deb-src, in a file of our own.
+source_list=/etc/apt/sources.list.d/quorvelin-deb-src.sources
+if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
+    entries=""
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] && [ "$file" != "$source_list" ] || continue
+        # deb822 stanzas: those of Types: deb, as deb-src.
+        entries+="$(awk 'BEGIN { RS = ""; ORS = "\n\n" }
+            /(^|\n)Types:[ \t]*deb([ \t]|\n|$)/ && /(^|\n)URIs:[^\n]*debian/ {
+                sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$file")"$'\n\n'
+    done
+    if [ -f /etc/apt/sources.list ]; then
+        # One-line entries, in deb822 form.
+        entries+="$(awk '$1 == "deb" {
+                i = 2; signed = "";
+                if ($2 ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
+                printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents:", $i, $(i + 1);
+                for (j = i + 2; j <= NF; j++) printf " %s", $j;
+                printf "\n\n" }' /etc/apt/sources.list)"$'\n\n'
+    fi
+    if [ -z "${entries//[[:space:]]/}" ]; then
+        echo "FAIL: no Debian archive in this machine's apt configuration" >&2
+        exit 1
+    fi
+    printf '%s\n' "$entries" | "${sudo[@]}" tee "$source_list" >/dev/null
+    "${sudo[@]}" apt-get update -q
+fi
+
+source_root="$cache/source"
+qt_source="$source_root/qt6-base-$qt_version+dfsg"
+if [ ! -f "$qt_source/CMakeLists.txt" ]; then
+    rm -rf "$source_root"
+    mkdir -p "$source_root"
+    (cd "$source_root" && apt-get source -q qt6-base)
+fi
+qt_source="$(find "$source_root" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
+case "$qt_source" in
+*/qt6-base-"$qt_version"*) ;;
+*)
+    echo "FAIL: the archive's qt6-base source is not Qt $qt_version: $qt_source" >&2
+    exit 1
+    ;;
+esac
+
+build="$cache/build"
+# Qt finds the Windows libraries and, later, the program finds Qt through the same toolchain
+# file; its find root holds both the compiler's folder and this prefix.
+cmake -S "$qt_source" -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
+    -DQUORVELIN_QT_PREFIX="$prefix" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_harfbuzz=OFF \
+    -DFEATURE_system_pcre2=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF \
+    -DFEATURE_tabletevent=OFF \
+    -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
+# Debian's source has no third-party tablet header (tabletevent off), and with OpenGL off the
+# Windows platform plugin of this version compiles only without dynamicgl.
+cmake --build "$build" --parallel "$jobs"
+cmake --install "$build" >"$cache/install.log"
+touch "$stamp"
+echo "$prefix"
