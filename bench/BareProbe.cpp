@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for start-up: one empty Qt window and the raw listing of the directory, ending at
 // the window's first paint. With the argument "text" the window shows one line of text, which
 // tells how much of any start-up is the font machinery that the first text sets going.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up on a real display: the time from starting a program to its main window being mapped
 // and to its first full frame, for the program and for a bare Qt window with one label, taken in
 // turns in a random order on an Xvfb display of its own. Prints README rows of medians.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start-up (windows created, settings loaded, language applied, list filled),
 // ending at the main window's first paint.
 #include "ApplicationWindows.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up and builds the benchmarks, optimised, into build-bench/ (the benchmark scripts call it).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and the start-up helper, then times start-up on a real display (an Xvfb of
 # its own): the program at 0, 1,000 and 100,000 ROMs and a bare window with one label, taken in
 # turns, and prints the README rows of medians. Usage: bench/first-frame.sh [ROUNDS]

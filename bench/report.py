@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the benchmark table: each measured path, its floor, the ratio and the target."""
 import json
 import pathlib

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks, runs each path side by side with its floor, and prints one table of
 # medians and ratios against the targets. Usage: bench/run.sh [REPETITIONS]
 set -euo pipefail

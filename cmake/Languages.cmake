@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shipped languages: UTF-8 sources in languages/, built into .lng files in languages/ beside
 # the program in the build tree (where it finds them), and installed under
 # share/quorvelin5200/languages.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack` in the build folder makes a .deb of what `cmake --install` installs, under /usr, laid
 # out as Debian lays out a game's front-end: the programs in /usr/games, manual pages in section
 # 6, the copyright and a changelog in /usr/share/doc/quorvelin5200.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's own added texts in the shipped languages: .ts sources in translations/ (English
 # is the texts' own language), built with Qt's lrelease into translations/ beside the program in
 # the build tree (where it finds them), and installed under share/quorvelin5200/translations,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds Windows x86-64 executables with Debian's mingw-w64 (the POSIX threads variant,
 # which std::thread needs).
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input is a launch request: the control choice, the eight switches, the three edit texts and
 // the ROM path, any bytes at all. The argument vector must carry the ROM path as one argument,
 // byte for byte, and each option as one piece, whatever quotes, blanks, "$" or newlines they hold.

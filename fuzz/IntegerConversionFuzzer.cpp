@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input is the text of a number edit. convertInteger must agree with a reference written
 // from the rule itself, on top of the C library's own number parsing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input is a language file's bytes, read by the very functions the Languages window calls
 // (every whole record, the last one wins) and the start-up load calls (the first record, no end
 // test). Every field is decoded from the code page for display and encoded back. The input is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input is a settings file's bytes. It is loaded by the very function the main window calls,
 // record by record, each record applied to the option values; the result is then saved and loaded
 // again.

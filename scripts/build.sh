@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds everything into build/: the program (build/Quorvelin5200), the tests and
 # the benchmarks. Extra arguments go to the CMake configure step.
 set -euo pipefail

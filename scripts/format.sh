@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats every C++ file of the project in place with the root .clang-format.
 #   scripts/format.sh          formats the files
 #   scripts/format.sh --check  changes nothing; fails, naming each place, where a file is not

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up and builds the program alone (no tests, benchmarks or fuzz targets), then starts it on
 # the given ROM folder (default: the current directory).
 set -euo pipefail

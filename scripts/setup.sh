@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building needs on Debian 12, skipping what is already there.
 #
 #   scripts/setup.sh program   what building and running the program needs

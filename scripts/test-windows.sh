@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds core and its tests as Windows programs with mingw-w64 (build-windows/, GoogleTest
 # built from Debian's source package) and runs them under wine. The Qt windows are not built:
 # Qt for Windows is not available here.

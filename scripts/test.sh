@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test; exits non-zero when any test fails. Five stages, each
 # stopping the run when it fails: the sources' formatting; the plain build and its tests; the
 # same tests built with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, where any

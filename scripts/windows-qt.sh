@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt for Windows (static, mingw-w64 POSIX threads) from Debian's own qt6-base source
 # package, once, into a cache outside the clone; every later run reuses it. Prints the
 # installed prefix on its last line of output.

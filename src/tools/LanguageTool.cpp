@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvelin5200-lng: turns a language file (.lng) into text a translator edits, and back.
 //
 //   quorvelin5200-lng to-text FILE.lng [TEXT]   the text to TEXT, or to standard output

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys the windows answer (Return on a list, Escape in a dialog, F5, a letter shared by two
 // controls), the main window made larger, and the secondary windows tied to their opener.
 #include "AppFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows only: names that the ANSI code page's best-fit conversion would split for an emulator
 // that reads its command line in that code page.
 #include "core/launch/AnsiCommandLine.h"

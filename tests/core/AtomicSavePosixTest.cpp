@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // POSIX only: permission bits, owners, symbolic links, FIFOs, resource limits and fork().
 #include "core/files/AtomicSave.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows only: the safe save through ReplaceFileW and MoveFileExW on real files.
 #include "core/files/AtomicSave.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // POSIX only: the savers are processes made with fork().
 #include "core/files/AtomicSave.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // POSIX only: permission bits, FIFOs, symbolic links, and names that are any bytes but '/'.
 #include "core/files/DirectoryListing.h"
 

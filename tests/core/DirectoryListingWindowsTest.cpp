@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows only: the listing through FindFirstFileW on real folders.
 #include "core/files/DirectoryListing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows only: writing to a disk with no room left. scripts/test-windows.sh mounts a small disk
 // for these cases where it may (as root, in a mount namespace of its own) and names it in
 // QUORVELIN_SMALL_DISK; without one they are skipped, and say so.

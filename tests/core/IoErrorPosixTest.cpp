@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // POSIX only: Windows gives the codes itself; elsewhere errno values are mapped to them.
 #include "core/files/IoError.h"
 

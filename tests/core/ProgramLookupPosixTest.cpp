@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // POSIX only: executable bits and ":" between the directories of PATH.
 #include "core/launch/ProgramLookup.h"
 

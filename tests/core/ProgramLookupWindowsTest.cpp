@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows only: finding the emulator by PATHEXT's extensions, the start directory first.
 #include "core/launch/ProgramLookup.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // POSIX only: permission bits, FIFOs, devices, symbolic links, resource limits and descriptors.
 #include "core/files/RecordFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows only: the codes of the record file come from the system's own calls on real files.
 #include "core/files/RecordFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/SettingsRecord.h"
 
 #include "core/records/IntegerConversion.h"

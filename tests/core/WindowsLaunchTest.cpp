@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows only: the command lines as the system itself reads them, and real processes started
 // with hostile arguments.
 #include "core/WideText.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line: --help, --version and every refusal answer without a display and open no
 # window; then the program started elsewhere with the ROM folder as its argument works in that
 # folder: the list, the emulator found there, the settings saved there.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An emulator that fails is shown in a window of its own that blocks nothing: under a window
 # manager, the main window plays on while it is open, and a second failure gets a second window,
 # each with what its emulator wrote. A grandchild that keeps the emulator's standard error open

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Started from the desktop, in an empty home folder: nothing is written there, the empty list
 # says how to choose a folder, Ctrl+O and the folder dialog open the ROM folder, Play runs its
 # .a52 image, and the next start from the home folder opens that folder again with the options

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A language file written byte by byte is applied at start-up: a person plays and quits with the
 # accelerators of the language's own captions, the saved device choice reaches the emulator as
 # -control=stickd, and the settings file comes back unchanged.

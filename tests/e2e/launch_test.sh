@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A person plays awkwardly named ROMs with the keyboard and the mouse; the emulator must get
 # each ROM's path as one argument, byte for byte, and nothing may run through a shell.
 # Usage: launch_test.sh PROGRAM FAKE_EMULATOR [SCREENSHOT]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end scripts: a private X server, the program under it, and clean-up.
 # Everything started here is ended by its process id when the script exits, pass or fail.
 

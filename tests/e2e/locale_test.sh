@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A person who never ran the program starts it in a ROM folder from an empty home folder. With
 # no language saved, the captions come from the shipped language of their locale: the Alt keys
 # of its captions play and close. The settings then keep that language's full path, and nothing

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The end of a session closes the main window the way Close does: SIGTERM, SIGHUP and SIGINT save
 # what the user changed and end the run, also with a modal window open; a save that fails then is
 # told on standard error, with no box, and the run ends anyway.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A settings file written byte by byte is loaded, a person changes a number, plays and closes
 # with Alt+F; the emulator gets the loaded options and the new file holds exactly one record.
 # Usage: settings_test.sh PROGRAM FAKE_EMULATOR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A person with no language file of their own opens the Languages window and double-clicks the
 # first entry, a shipped English; its captions answer to Alt+P and Alt+C, and the settings keep
 # the shipped file's full path.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two copies of the program run in one directory, each with its own change to the options, and
 # are closed in turn with Alt+F: after each close the settings file holds exactly one whole
 # record, the one that copy saved, and no temporary file is left.

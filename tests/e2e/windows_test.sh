@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under a real window manager (openbox): every secondary window is a dialog of the window that
 # opens it (kept above it, minimised with it, closed by Escape), and the main window made larger
 # gives the room to the ROM list, the other controls keeping their places from its right and

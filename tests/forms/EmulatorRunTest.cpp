@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/EmulatorRun.h"
 #include "forms/EmulatorFailure.h"
 #include "forms/ProgramStarter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys a file list and a secondary window answer, names told apart in a narrow list, and
 // secondary windows tied to the window they are opened from.
 #include "forms/ErrorBox.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb and checks it as Debian would (lintian, hardening-check), then unpacks it into
 # a scratch folder and checks from there: the programs start (--version) from /usr/games, the
 # dependencies, the desktop entry (and that the running window answers to it), metainfo, icons,

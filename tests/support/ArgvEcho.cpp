@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows test helper: writes the command line it was given, then each argument after its own
 // name as CommandLineToArgvW splits it, to the file named by QUORVELIN_ARGV_ECHO; and the
 // arguments as the C runtime split them for wmain to that name plus ".crt". All UTF-8, each

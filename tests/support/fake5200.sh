@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Stands in for the emulator: records each argument it receives, NUL-terminated, so a test can
 # compare them byte for byte. The file appears whole or not at all.
 # Then, for tests of how it ends, as these variables ask:

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program so that file permission bits bind it: directly as any user but root, and
 # as root (who bypasses the bits) as the user nobody. The build tree need not be reachable by
 # nobody: a copy of the program runs from a fresh directory, with its own temporary directory.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The languages tool both ways: each shipped language to text and back gives the very file the
 # build made, its text has the source's captions; a file with every byte from 0x80 to 0xFF comes
 # back byte for byte; faulty texts are refused with their line and write nothing.

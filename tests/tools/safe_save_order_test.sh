@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The safe save's order on the disk, seen in the system calls of a real save (the languages
 # tool saving a .lng, through the same code as the settings): the new file is flushed before it
 # is renamed over the old one, so a power cut never leaves the old name on an unwritten file.
