@@ -201,6 +201,8 @@ int main(int argc, char** argv)
         ::setenv("DISPLAY", display.name().c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
         ::setenv("HOME", home.path().c_str(), 1);
+        // Per-user settings and remembered folders in the fresh home too.
+        ::unsetenv("XDG_CONFIG_HOME");
         ::setenv("XDG_RUNTIME_DIR", home.runtime().c_str(), 1);
         // No session bus: Qt's attempt to reach one then fails at once, the same for every
         // program, instead of starting one through dbus-launch when that is installed.

@@ -17,12 +17,14 @@ extern char** environ;
 namespace {
 
 // Runs program in directory to its end; returns its peak resident memory in KiB.
-long runInDirectory(const char* program, const std::string& directory, const char* argument)
+long runInDirectory(const char* program, const std::string& directory, const char* argument,
+                    const char* second = nullptr)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
-    char* argv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
+    char* argv[] = {const_cast<char*>(program), const_cast<char*>(argument),
+                    const_cast<char*>(second), nullptr};
     pid_t pid = 0;
     const int error = ::posix_spawn(&pid, program, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -62,10 +64,26 @@ void BM_Startup_Program(benchmark::State& state)
     startUp(state, STARTUP_PROBE);
 }
 
+// Started in an empty folder, then switched from the window to a folder of ROMs: compared with
+// starting there, less the start in the empty folder.
+void BM_Startup_ProgramSwitch(benchmark::State& state)
+{
+    const std::string empty = bench::romDirectory(0);
+    const std::string roms = bench::romDirectory(int(state.range(0)));
+    for (auto _ : state)
+        runInDirectory(STARTUP_PROBE, empty, "switch", roms.c_str());
+}
+
 } // namespace
 
 BENCHMARK(BM_Startup_Bare)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Startup_BareWithText)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Startup_Program)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Startup_Program)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Startup_ProgramSwitch)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -46,6 +46,13 @@ rows.append(("Peak memory above the bare program, 100,000 ROMs",
              f"{counters['BM_Startup_Bare/100000']:.1f} MiB", f"+{extra:.1f} MiB", "<= +20 MiB",
              "met" if extra <= 20 else "NOT met"))
 ratio_row("Play to emulator started", "BM_Play_Handler", "BM_Play_Spawn", 2.0)
+# The switch alone: the run that starts in an empty folder and then opens the ROM folder, less
+# the start in the empty folder; against starting in the ROM folder itself.
+switch = median["BM_Startup_ProgramSwitch/1000"] - median["BM_Startup_Program/0"]
+start = median["BM_Startup_Program/1000"]
+rows.append(("Switch to a folder of 1,000 ROMs (vs starting in it)", f"{switch:.3g} ms",
+             f"{start:.3g} ms", f"{switch / start:.2f}x", "<= 1.0x",
+             "met" if switch <= start else "NOT met"))
 text = median["BM_Startup_BareWithText/0"] / median["BM_Startup_Bare/0"]
 rows.append(("(for reference) bare window with one line of text, 0 ROMs",
              f"{median['BM_Startup_BareWithText/0']:.3g} ms",

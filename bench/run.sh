@@ -9,6 +9,9 @@ build="$here/build-bench"
 "$here/bench/build.sh"
 cd "$build"
 export QT_QPA_PLATFORM=offscreen
+# The probes remember folders and keep per-user settings: in a place of their own, not the user's.
+export XDG_CONFIG_HOME="$build/bench-config"
+mkdir -p "$XDG_CONFIG_HOME"
 results="$build/bench-results"
 mkdir -p "$results"
 for bench in list_fill_bench startup_bench play_bench; do

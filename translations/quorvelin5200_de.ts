@@ -36,6 +36,33 @@ Press Ctrl+O or right-click to choose a ROM folder.</source>
         <translation>Keine ROM-Abbilder in diesem Ordner.
 Mit Strg+O oder einem Rechtsklick wählen Sie einen ROM-Ordner.</translation>
     </message>
+    <message>
+        <source>%1 must be a number from %2 to %3.</source>
+        <translation>%1 muss eine Zahl von %2 bis %3 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::EmulatorFailureWindow</name>
+    <message>
+        <source>The emulator ended with status %1.</source>
+        <translation>Der Emulator wurde mit dem Status %1 beendet.</translation>
+    </message>
+    <message>
+        <source>The emulator was ended by signal %1 (%2).</source>
+        <translation>Der Emulator wurde durch das Signal %1 (%2) beendet.</translation>
+    </message>
+    <message>
+        <source>No ROM was selected.</source>
+        <translation>Es war kein ROM ausgewählt.</translation>
+    </message>
+    <message>
+        <source>ROM: %1</source>
+        <translation>ROM: %1</translation>
+    </message>
+    <message>
+        <source>Its last messages:</source>
+        <translation>Letzte Meldungen des Emulators:</translation>
+    </message>
 </context>
 <context>
     <name>forms::ErrorBox</name>

@@ -36,6 +36,33 @@ Press Ctrl+O or right-click to choose a ROM folder.</source>
         <translation>No hay imágenes ROM en esta carpeta.
 Pulse Ctrl+O o haga clic con el botón derecho para elegir una carpeta de ROM.</translation>
     </message>
+    <message>
+        <source>%1 must be a number from %2 to %3.</source>
+        <translation>%1 debe ser un número de %2 a %3.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::EmulatorFailureWindow</name>
+    <message>
+        <source>The emulator ended with status %1.</source>
+        <translation>El emulador terminó con el estado %1.</translation>
+    </message>
+    <message>
+        <source>The emulator was ended by signal %1 (%2).</source>
+        <translation>El emulador fue detenido por la señal %1 (%2).</translation>
+    </message>
+    <message>
+        <source>No ROM was selected.</source>
+        <translation>No había ninguna ROM seleccionada.</translation>
+    </message>
+    <message>
+        <source>ROM: %1</source>
+        <translation>ROM: %1</translation>
+    </message>
+    <message>
+        <source>Its last messages:</source>
+        <translation>Últimos mensajes del emulador:</translation>
+    </message>
 </context>
 <context>
     <name>forms::ErrorBox</name>

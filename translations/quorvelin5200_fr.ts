@@ -36,6 +36,33 @@ Press Ctrl+O or right-click to choose a ROM folder.</source>
         <translation>Aucune image ROM dans ce dossier.
 Appuyez sur Ctrl+O ou faites un clic droit pour choisir un dossier de ROM.</translation>
     </message>
+    <message>
+        <source>%1 must be a number from %2 to %3.</source>
+        <translation>%1 doit être un nombre de %2 à %3.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::EmulatorFailureWindow</name>
+    <message>
+        <source>The emulator ended with status %1.</source>
+        <translation>L’émulateur s’est terminé avec le code %1.</translation>
+    </message>
+    <message>
+        <source>The emulator was ended by signal %1 (%2).</source>
+        <translation>L’émulateur a été arrêté par le signal %1 (%2).</translation>
+    </message>
+    <message>
+        <source>No ROM was selected.</source>
+        <translation>Aucune ROM n’était sélectionnée.</translation>
+    </message>
+    <message>
+        <source>ROM: %1</source>
+        <translation>ROM : %1</translation>
+    </message>
+    <message>
+        <source>Its last messages:</source>
+        <translation>Derniers messages de l’émulateur :</translation>
+    </message>
 </context>
 <context>
     <name>forms::ErrorBox</name>

@@ -36,6 +36,33 @@ Press Ctrl+O or right-click to choose a ROM folder.</source>
         <translation>Nenhuma imagem de ROM nesta pasta.
 Pressione Ctrl+O ou clique com o botão direito para escolher uma pasta de ROMs.</translation>
     </message>
+    <message>
+        <source>%1 must be a number from %2 to %3.</source>
+        <translation>%1 deve ser um número de %2 a %3.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::EmulatorFailureWindow</name>
+    <message>
+        <source>The emulator ended with status %1.</source>
+        <translation>O emulador terminou com o status %1.</translation>
+    </message>
+    <message>
+        <source>The emulator was ended by signal %1 (%2).</source>
+        <translation>O emulador foi encerrado pelo sinal %1 (%2).</translation>
+    </message>
+    <message>
+        <source>No ROM was selected.</source>
+        <translation>Nenhuma ROM estava selecionada.</translation>
+    </message>
+    <message>
+        <source>ROM: %1</source>
+        <translation>ROM: %1</translation>
+    </message>
+    <message>
+        <source>Its last messages:</source>
+        <translation>Últimas mensagens do emulador:</translation>
+    </message>
 </context>
 <context>
     <name>forms::ErrorBox</name>
