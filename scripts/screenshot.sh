@@ -20,52 +20,21 @@ for tool in Xvfb openbox xdotool import; do
     }
 done
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${pids[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "screenshot.sh: $*" >&2
-    exit 1
-}
-
-roms="$work/roms"
+# The end-to-end tests' own private display, window manager and clean-up: everything started is
+# ended by its pid, and the scratch folder removed.
+source "$root/tests/e2e/lib.sh"
+# The folder's path shows in the title: one that is the same on every run, so an unchanged window
+# gives the same picture.
+roms="${TMPDIR:-/tmp}/quorvelin5200-screenshot/ROMs"
+rm -rf "$(dirname "$roms")"
 mkdir -p "$roms"
+trap 'status=$?; rm -rf "$(dirname "$roms")"; (exit "$status"); cleanup' EXIT
 for name in "Asteroid Belt" "Cave Diver" "Frog Pond" "Galaxy Patrol" "Moon Rover" "Tower Climb"; do
     printf 'rom' >"$roms/$name.bin"
 done
-
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 1 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-# A home of its own: nothing of the user's settings or theme leaks into the picture.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
-mkdir -p "$HOME"
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 1 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
-
-(cd "$roms" && exec "$program" "$roms") >"$work/program.out" 2>&1 &
-pids+=($!)
-window="$(timeout 30 xdotool search --sync --onlyvisible --name "Quorvelin Atari 5200 Frontend" | head -n1)" ||
-    fail "the main window did not appear"
-xdotool windowfocus --sync "$window"
+start_x
+start_window_manager
+start_program "$roms" "$roms"
 
 # The Language button, then the first row of the Languages window's list: the shipped English.
 xdotool mousemove --window "$window" $((288 + 50)) $((396 + 12)) click 1
