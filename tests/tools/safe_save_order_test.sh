@@ -15,6 +15,9 @@ fail() {
 }
 
 printf 'old' >"$work/English.lng"
+# LeakSanitizer cannot run under ptrace: in the sanitizer build the tool runs without it here
+# (every other test of it keeps it).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 strace -qq -e trace=openat,open,creat,fsync,fdatasync,close,rename,renameat,renameat2 \
     -o "$work/calls" "$tool" to-lng "$sources/English.txt" "$work/English.lng"
 [ "$(stat -c %s "$work/English.lng")" = 1818 ] || fail "the save did not happen"
