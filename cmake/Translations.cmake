@@ -25,4 +25,19 @@ foreach(code IN LISTS QUORVELIN_TRANSLATIONS)
     list(APPEND built ${output})
 endforeach()
 add_custom_target(translations ALL DEPENDS ${built})
-install(FILES ${built} DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvelin5200/translations)
+install(FILES ${built} DESTINATION ${QUORVELIN_INSTALL_DATADIR}/translations)
+
+# A Windows program carries Qt's own catalogues for the same languages (the message box
+# buttons, the folder dialog), as Debian's qt6-translations-l10n has them, beside its own.
+if(WIN32)
+    set(QUORVELIN_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH
+        "Where Qt's own qtbase_*.qm catalogues are (Debian: qt6-translations-l10n)")
+    set(catalogues)
+    foreach(name qtbase_pt_BR qtbase_es qtbase_fr qtbase_de)
+        if(NOT EXISTS ${QUORVELIN_QT_TRANSLATIONS}/${name}.qm)
+            message(FATAL_ERROR "${QUORVELIN_QT_TRANSLATIONS}/${name}.qm is missing; on Debian install qt6-translations-l10n")
+        endif()
+        list(APPEND catalogues ${QUORVELIN_QT_TRANSLATIONS}/${name}.qm)
+    endforeach()
+    install(FILES ${catalogues} DESTINATION ${QUORVELIN_INSTALL_DATADIR}/translations)
+endif()

@@ -1,60 +1,53 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Cross-builds core and its tests as Windows programs with mingw-w64 (build-windows/, GoogleTest
-# built from Debian's source package) and runs them under wine. The Qt windows are not built:
-# Qt for Windows is not available here.
+# Cross-builds the whole program and its tests as Windows programs with mingw-w64 into
+# build-windows/ (Qt for Windows from scripts/windows-qt.sh's cache, built there the first time;
+# GoogleTest built from Debian's source package), packages the portable .zip, and runs the tests
+# under wine: core's, the forms' and the windows' on a private X server (wine's own display
+# driver), and the end-to-end test of the packaged program.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 gtest_source=/usr/src/googletest
 
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVELIN_GUI=OFF -DQUORVELIN_WERROR=ON \
-    -DQUORVELIN_GTEST_SOURCE="$gtest_source" >/dev/null
-cmake --build build-windows -j "$(nproc)"
+# The first time on a machine this builds Qt (about an hour on two cores); then it returns at
+# once. Its last line is where Qt is.
+qt_prefix="$(scripts/windows-qt.sh | tee /dev/stderr | tail -n 1)"
 
-# The forms and the windows cannot be built for Windows here (no Qt for Windows), but mingw-w64
-# can read them against this machine's Qt headers, with the definitions and include folders of
-# a host build: that catches anything of POSIX or of Linux that slipped into them. Syntax only;
-# the headers' own Linux-for-Windows mismatches are no finding of ours (-Wno-attributes).
-echo "== forms and windows: syntax only, for Windows"
-host="build-windows/host"
-cmake -S . -B "$host" -DQUORVELIN_TESTS=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-ui_dir="build-windows/ui"
-mkdir -p "$ui_dir"
-uic="$(pkg-config --variable=libexecdir Qt6Core)/uic"
-for form in src/app/*.ui; do
-    "$uic" "$form" -o "$ui_dir/ui_$(basename "$form" .ui).h"
-done
-for source in src/forms/*.cpp src/app/*.cpp; do
-    # The host compiler's command for this file, out of its JSON string; CMake wrote it, and
-    # only its -D, -I and -isystem words are kept.
-    command="$(grep -F "\"command\"" "$host/compile_commands.json" | grep -F -- "-c $here/$source\"" |
-        sed -e 's/^ *"command": "//' -e 's/",\{0,1\}$//' -e 's/\\\\/\x01/g' -e 's/\\"/"/g' \
-            -e 's/\x01/\\/g')"
-    eval "set -- $command"
-    flags=()
-    while [ $# -gt 0 ]; do
-        case "$1" in
-        -D* | -I*) flags+=("$1") ;;
-        -isystem) flags+=("$1" "$2") && shift ;;
-        esac
-        shift
-    done
-    x86_64-w64-mingw32-g++-posix -std=c++17 -fsyntax-only -Wall -Wextra -Wpedantic -Werror \
-        -Wno-attributes -I"$ui_dir" "${flags[@]}" "$source"
-done
+# The end-to-end test has the Linux program read back what the Windows one saved.
+[ -x build/Quorvelin5200 ] || scripts/build.sh
+
+cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVELIN_GUI=ON -DQUORVELIN_WERROR=ON \
+    -DQUORVELIN_GTEST_SOURCE="$gtest_source" -DQUORVELIN_QT_PREFIX="$qt_prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQUORVELIN_LINUX_PROGRAM="$here/build/Quorvelin5200" >/dev/null
+cmake --build build-windows -j "$(nproc)"
+echo "== the portable .zip"
+(cd build-windows && cpack -G ZIP) | grep -E 'generated|Error|error' || true
+compgen -G "build-windows/Quorvelin5200-*-windows-x86_64.zip" >/dev/null ||
+    { echo "FAIL: cpack made no .zip" >&2; exit 1; }
 
 # A wine configuration of our own, made on the first run and kept in the build directory, so
-# that nothing of the user's ~/.wine is used or changed. No display: nothing may open a window
-# or wait for a click. No wine debug output, and no offer to install Mono or Gecko.
+# that nothing of the user's ~/.wine is used or changed. No wine debug output, and no offer to
+# install Mono or Gecko.
 export WINEPREFIX="$here/build-windows/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
-# Ends the wine server of this configuration (and every program still running in it) however
-# the run ends.
-trap 'wineserver -k 2>/dev/null || true' EXIT
+# Ends the wine server of this configuration (and every program still running in it) and the X
+# server, by its process id, however the run ends.
+x_pid=""
+x_display="$(mktemp)"
+stop() {
+    wineserver -k 2>/dev/null || true
+    if [ -n "$x_pid" ]; then
+        kill "$x_pid" 2>/dev/null || true
+        wait "$x_pid" 2>/dev/null || true
+    fi
+    rm -f "$x_display"
+}
+trap stop EXIT
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "== making the wine configuration in $WINEPREFIX"
     # Its notes (and the one about the 32-bit half that is not installed) go to a log.
@@ -65,6 +58,17 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
         exit 1
     fi
 fi
+# The windows' tests open real windows: wine shows them on a private X server. -noreset: without
+# it the server resets when its last client disconnects, and a program connecting at that moment
+# fails to connect.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$x_display" 2>/dev/null &
+x_pid=$!
+for _ in $(seq 1 200); do
+    [ -s "$x_display" ] && break
+    sleep 0.05
+done
+[ -s "$x_display" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$x_display")"
 # One CTest test per program; GoogleTest's brief mode prints its failures, skips and totals.
 run_tests() {
     GTEST_BRIEF=1 ctest --test-dir build-windows --verbose --timeout 600 |

@@ -87,9 +87,14 @@ esac
 
 build="$cache/build"
 # Qt finds the Windows libraries and, later, the program finds Qt through the same toolchain
-# file; its find root holds both the compiler's folder and this prefix.
+# file; its find root holds both the compiler's folder and this prefix. The build folder keeps
+# the toolchain file's path, so it uses a copy in the cache: a build left half done resumes from
+# any clone.
+toolchain="$cache/mingw-w64-x86_64.cmake"
+cmp -s "$here/cmake/mingw-w64-x86_64.cmake" "$toolchain" ||
+    cp "$here/cmake/mingw-w64-x86_64.cmake" "$toolchain"
 cmake -S "$qt_source" -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DQUORVELIN_QT_PREFIX="$prefix" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \

@@ -3,6 +3,7 @@
 #include "SessionEnd.h"
 #include "UPrincipal.h"
 #include "core/CommandLine.h"
+#include "core/ProgramArguments.h"
 #include "core/RecentFolders.h"
 #include "core/StartFolder.h"
 #include "core/WindowSystem.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv)
 {
     // Before any GUI object: --help and --version need no display, and a folder given becomes
     // the current directory before anything is read.
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> arguments = core::programArguments(argc, argv);
     if (const auto status = core::applyCommandLine(arguments, std::cout, std::cerr))
         return *status;
     const bool folderGiven = core::parseCommandLine(arguments).directory.has_value();

@@ -24,16 +24,22 @@ bool loadOwnTranslation(QTranslator& translator, const core::LocaleLanguage& lan
 }
 
 // Qt has some languages by territory only (Portuguese as pt_BR): a locale with no catalogue of
-// its own takes its language's main one, as near as a user of it gets.
+// its own takes its language's main one, as near as a user of it gets. Qt's folder first, then
+// ours, where a program that carries its Qt inside (on Windows) keeps Qt's catalogues too.
 bool loadQtTranslation(QTranslator& translator, const core::LocaleLanguage& language)
 {
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QStringList folders{QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    for (const std::string& folder : core::shippedTranslationDirectories(programDirectory()))
+        folders << fromSystemText(folder);
     const QString catalogue = QStringLiteral("qtbase");
     const QString separator = QStringLiteral("_");
-    return translator.load(QLocale(QString::fromStdString(language.locale)), catalogue, separator,
-                           folder) ||
-           translator.load(QLocale(QString::fromStdString(language.code)), catalogue, separator,
-                           folder);
+    for (const QString& folder : folders)
+        if (translator.load(QLocale(QString::fromStdString(language.locale)), catalogue, separator,
+                            folder) ||
+            translator.load(QLocale(QString::fromStdString(language.code)), catalogue, separator,
+                            folder))
+            return true;
+    return false;
 }
 
 template <typename Load>

@@ -5,6 +5,7 @@
 //   quorvelin5200-lng to-lng TEXT FILE.lng      the language file, replacing FILE.lng whole
 //   quorvelin5200-lng --help | --version
 
+#include "core/ProgramArguments.h"
 #include "core/Version.h"
 #include "core/files/AtomicSave.h"
 #include "core/files/IoError.h"
@@ -12,6 +13,7 @@
 #include "core/records/LanguageText.h"
 #include "core/records/RecordReading.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -46,7 +48,8 @@ int printRequested(const std::string& text)
 
 std::string readText(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    // As UTF-8, which on Windows the narrow name would not be.
+    std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot read " + path);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -82,7 +85,7 @@ int toLng(const std::string& textPath, const std::string& lngPath)
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = core::programArguments(argc, argv);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
         return printRequested(std::string(kUsage) + kHelp);
     if (args.size() == 1 && (args[0] == "--version" || args[0] == "-v"))

@@ -16,12 +16,19 @@ AppFixture::AppFixture()
 {
     // Each case starts as a user who never ran the program, and nothing reaches ~/.config.
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config_->path()));
+#ifdef _WIN32
+    previousLocalAppData_ = qgetenv("LOCALAPPDATA");
+    qputenv("LOCALAPPDATA", QByteArray::fromStdString(config_->path()));
+#endif
 }
 
 AppFixture::~AppFixture()
 {
     stop();
     qputenv("XDG_CONFIG_HOME", previousConfig_);
+#ifdef _WIN32
+    qputenv("LOCALAPPDATA", previousLocalAppData_);
+#endif
 }
 
 std::string AppFixture::userFolder() const

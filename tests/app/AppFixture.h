@@ -63,6 +63,7 @@ public:
 private:
     std::unique_ptr<TempDir> config_;
     QByteArray previousConfig_;
+    QByteArray previousLocalAppData_; // Windows: the per-user folder's variable there
     std::unique_ptr<TempDir> dir_;
     std::unique_ptr<CurrentDirectory> cwd_;
     bool running_ = false;

@@ -52,6 +52,11 @@ QList<QByteArray> readFakeEmulatorLog(const QString& logPath)
         return {};
     QList<QByteArray> arguments = file.readAll().split('\0');
     arguments.removeLast(); // every argument ends in a NUL, so the last piece is empty
+#ifdef _WIN32
+    // The Windows stand-in writes the whole command line first, then the arguments.
+    if (!arguments.isEmpty())
+        arguments.removeFirst();
+#endif
     return arguments;
 }
 
@@ -59,17 +64,29 @@ QStringList fakeEmulatorArguments(const QString& logPath)
 {
     QStringList arguments;
     for (const QByteArray& argument : readFakeEmulatorLog(logPath))
+#ifdef _WIN32
+        arguments << QString::fromUtf8(argument);
+#else
         arguments << QFile::decodeName(argument);
+#endif
     return arguments;
 }
 
 void installFakeEmulator(const QString& directory, const QString& logPath)
 {
+#ifdef _WIN32
+    // A program that writes its command line and arguments, in UTF-8, where its variable says.
+    const QString target = directory + QStringLiteral("/5200.exe");
+    QFile::remove(target);
+    QFile::copy(QStringLiteral(FAKE_EMULATOR_SCRIPT), target);
+    qputenv("QUORVELIN_ARGV_ECHO", logPath.toUtf8());
+#else
     const QString target = directory + QStringLiteral("/5200");
     QFile::remove(target);
     QFile::copy(QStringLiteral(FAKE_EMULATOR_SCRIPT), target);
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("FAKE5200_LOG", QFile::encodeName(logPath));
+#endif
 }
 
 } // namespace testsupport

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The portable .zip as a Windows user meets it, under wine: unzipped, Quorvelin5200.exe started
+# in a ROM folder, a ROM picked and played through a 5200.exe that writes its argument vector
+# (compared whole), the window closed with the settings saved as one 117-byte record, which the
+# Linux program then reads back: it plays with the same options. Then a shipped language is
+# applied, its accelerators work and its path is stored, and the About box opens and closes.
+# Usage: play_test.sh ZIP ARGV_ECHO_EXE LINUX_PROGRAM FAKE_EMULATOR
+zip="$1"
+argv_echo="$2"
+linux_program="$3"
+fake="$4"
+source "$(dirname "$0")/../e2e/lib.sh"
+: "${WINEPREFIX:?the wine configuration of scripts/test-windows.sh}"
+
+# The package: one folder, the program with its languages and translations beside it.
+unzip -q "$zip" -d "$work/unzipped"
+folder="$work/unzipped/$(basename "$zip" .zip)"
+exe="$folder/Quorvelin5200.exe"
+for file in Quorvelin5200.exe quorvelin5200-lng.exe README.txt COPYING \
+    languages/English.lng languages/Portuguese.lng languages/Spanish.lng languages/French.lng \
+    languages/German.lng translations/quorvelin5200_de.qm translations/qtbase_de.qm; do
+    [ -f "$folder/$file" ] || fail "the .zip has no $file"
+done
+# A Windows GUI program (no console window), stripped, with the program's icon.
+headers="$(x86_64-w64-mingw32-objdump -p "$exe")"
+grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "Quorvelin5200.exe is no GUI program"
+if x86_64-w64-mingw32-objdump -h "$exe" | grep -q '\.debug_'; then
+    fail "Quorvelin5200.exe is not stripped"
+fi
+wrestool --list --type=group_icon "$exe" | grep -q . || fail "Quorvelin5200.exe has no icon"
+
+# The Windows form of a path of this machine, as wine names it.
+windows_path() {
+    winepath -w "$1" 2>/dev/null
+}
+
+roms="$work/roms"
+mkdir -p "$roms"
+printf 'rom' >"$roms/Adventure.bin"
+printf 'rom' >"$roms/Berzerk.bin"
+cp "$argv_echo" "$roms/5200.exe"
+log="$work/emulator.log"
+export QUORVELIN_ARGV_ECHO="$(windows_path "$log")"
+# The per-user folder (recent folders) of a user who never ran the program.
+export LOCALAPPDATA="$(windows_path "$HOME")"
+
+start_x
+program="wine"
+start_program "$roms" "$exe"
+
+# The second ROM, then the Top number; Alt+J plays.
+xdotool key Down Down
+xdotool mousemove --window "$window" 440 254 click 1
+xdotool key ctrl+a
+xdotool type --delay 20 "44"
+xdotool key alt+j
+wait_for_file "$log" || fail "the emulator was not started"
+# The argument vector after the program's name, as CommandLineToArgvW splits it.
+tail -c +$(($(head -z -n 1 "$log" | wc -c) + 1)) "$log" >"$work/arguments"
+printf '%s\0' "$(windows_path "$roms/Berzerk.bin")" "-mouse=1" "-frame=24" "-top=44" \
+    >"$work/expected-arguments"
+cmp -s "$work/expected-arguments" "$work/arguments" ||
+    fail "the emulator got: $(tr '\0' '|' <"$work/arguments")"
+
+xdotool key alt+f
+wait_for_exit
+[ "$(stat -c %s "$roms/Quorvelin5200.cfg")" = 117 ] ||
+    fail "the settings are $(stat -c %s "$roms/Quorvelin5200.cfg") bytes, not one record"
+
+# The Linux program in the same folder plays with the options the Windows one saved.
+rm "$roms/5200.exe"
+cp "$fake" "$roms/5200"
+export FAKE5200_LOG="$work/linux-emulator.log"
+program="$linux_program"
+start_program "$roms"
+xdotool key Down Down alt+j
+wait_for_file "$FAKE5200_LOG" || fail "the Linux program did not start the emulator"
+printf '%s\0' "$roms/Berzerk.bin" "-mouse=1" "-frame=24" "-top=44" >"$work/expected-linux"
+cmp -s "$work/expected-linux" "$FAKE5200_LOG" ||
+    fail "the Linux program read back: $(tr '\0' '|' <"$FAKE5200_LOG")"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
+# A shipped language: the Language button, then the first row of the Languages window.
+rm "$roms/5200"
+cp "$argv_echo" "$roms/5200.exe"
+rm -f "$log"
+program="wine"
+start_program "$roms" "$exe"
+xdotool mousemove --window "$window" $((288 + 50)) $((396 + 12)) click 1
+languages_window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Languages$' | head -n1)" ||
+    fail "the Languages window did not open"
+xdotool mousemove --window "$languages_window" 40 $((6 + 2 + 6)) click --repeat 2 --delay 80 1
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+p
+wait_for_file "$log" || fail "Alt+P did not play: the shipped English was not applied"
+
+# The About box, English's Alt+A, and Escape closes it.
+xdotool key alt+a
+about="$(timeout 30 xdotool search --sync --onlyvisible --name '^About$' | head -n1)" ||
+    fail "the About box did not open"
+screenshot "$work/about.png"
+xdotool windowfocus --sync "$about"
+xdotool key Escape
+for _ in $(seq 1 400); do
+    xdotool search --onlyvisible --name '^About$' >/dev/null 2>&1 || break
+    sleep 0.05
+done
+xdotool search --onlyvisible --name '^About$' >/dev/null 2>&1 && fail "Escape left the About box"
+xdotool windowfocus --sync "$window"
+xdotool key alt+c
+wait_for_exit
+
+# Stored as the earlier Windows version stores a path: a length byte, then the ANSI bytes.
+stored="$(windows_path "$folder/languages/English.lng")"
+expected="$(printf "\\$(printf %03o "${#stored}")")$stored"
+got="$(head -c 108 "$roms/Quorvelin5200.cfg" | tail -c 101 | head -c $((${#stored} + 1)))"
+[ "$got" = "$expected" ] || fail "the settings keep \"$got\", not $stored"
+echo "play_test: unzipped, played Berzerk with the exact vector, saved one record that the Linux" \
+    "program reads back alike, applied the shipped English, opened and closed the About box"
