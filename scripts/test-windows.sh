@@ -17,6 +17,38 @@ qt_prefix="$(scripts/windows-qt.sh | tee /dev/stderr | tail -n 1)"
 # The end-to-end test has the Linux program read back what the Windows one saved.
 [ -x build/Quorvelin5200 ] || scripts/build.sh
 
+# A wine configuration of our own, made on the first run and kept in the build directory, so
+# that nothing of the user's ~/.wine is used or changed; the build runs the languages tool in it
+# too. No wine debug output, and no offer to install Mono or Gecko.
+mkdir -p build-windows
+export WINEPREFIX="$here/build-windows/wineprefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+# Ends the wine server of this configuration (and every program still running in it), and the X
+# server and its window manager by their process ids, however the run ends.
+x_pid=""
+wm_pid=""
+x_display="$(mktemp)"
+stop() {
+    wineserver -k 2>/dev/null || true
+    for pid in $wm_pid $x_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -f "$x_display"
+}
+trap stop EXIT
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "== making the wine configuration in $WINEPREFIX"
+    # Its notes (and the one about the 32-bit half that is not installed) go to a log.
+    if ! { timeout 300 wineboot --init && timeout 300 wineserver --wait; } \
+        >"$WINEPREFIX.log" 2>&1; then
+        cat "$WINEPREFIX.log" >&2
+        echo "FAIL: wine could not make its configuration" >&2
+        exit 1
+    fi
+fi
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVELIN_GUI=ON -DQUORVELIN_WERROR=ON \
     -DQUORVELIN_GTEST_SOURCE="$gtest_source" -DQUORVELIN_QT_PREFIX="$qt_prefix" \
@@ -28,36 +60,6 @@ echo "== the portable .zip"
 compgen -G "build-windows/Quorvelin5200-*-windows-x86_64.zip" >/dev/null ||
     { echo "FAIL: cpack made no .zip" >&2; exit 1; }
 
-# A wine configuration of our own, made on the first run and kept in the build directory, so
-# that nothing of the user's ~/.wine is used or changed. No wine debug output, and no offer to
-# install Mono or Gecko.
-export WINEPREFIX="$here/build-windows/wineprefix"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
-# Ends the wine server of this configuration (and every program still running in it) and the X
-# server, by its process id, however the run ends.
-x_pid=""
-x_display="$(mktemp)"
-stop() {
-    wineserver -k 2>/dev/null || true
-    if [ -n "$x_pid" ]; then
-        kill "$x_pid" 2>/dev/null || true
-        wait "$x_pid" 2>/dev/null || true
-    fi
-    rm -f "$x_display"
-}
-trap stop EXIT
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    echo "== making the wine configuration in $WINEPREFIX"
-    # Its notes (and the one about the 32-bit half that is not installed) go to a log.
-    if ! { timeout 300 wineboot --init && timeout 300 wineserver --wait; } \
-        >build-windows/wineboot.log 2>&1; then
-        cat build-windows/wineboot.log >&2
-        echo "FAIL: wine could not make its configuration" >&2
-        exit 1
-    fi
-fi
 # The windows' tests open real windows: wine shows them on a private X server. -noreset: without
 # it the server resets when its last client disconnects, and a program connecting at that moment
 # fails to connect.
@@ -69,6 +71,14 @@ for _ in $(seq 1 200); do
 done
 [ -s "$x_display" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$x_display")"
+# A window manager, as on a desktop: without one wine waits a second for every window it hides
+# to be withdrawn.
+openbox --sm-disable >build-windows/openbox.log 2>&1 &
+wm_pid=$!
+for _ in $(seq 1 400); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
 # One CTest test per program; GoogleTest's brief mode prints its failures, skips and totals.
 run_tests() {
     GTEST_BRIEF=1 ctest --test-dir build-windows --verbose --timeout 600 |

@@ -6,6 +6,7 @@
 #
 #   scripts/windows-qt.sh            build (or reuse) the cache
 #   scripts/windows-qt.sh --prefix   print where the cache is (built or not) and exit
+#   scripts/windows-qt.sh --built    succeed when the cache is built, fail when not
 #
 # QUORVELIN_CACHE chooses the cache folder (default ~/.cache/quorvelin5200). The build takes
 # about an hour on two cores; ninja's [n/N] lines show how far it is.
@@ -21,10 +22,16 @@ cache="${QUORVELIN_CACHE:-$HOME/.cache/quorvelin5200}/qt-$qt_version-mingw-w64-p
 prefix="$cache/install"
 stamp="$cache/built"
 
-if [ "${1:-}" = "--prefix" ]; then
+case "${1:-}" in
+--prefix)
     echo "$prefix"
     exit 0
-fi
+    ;;
+--built)
+    [ -f "$stamp" ]
+    exit
+    ;;
+esac
 if [ -f "$stamp" ]; then
     echo "$prefix"
     exit 0

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -191,9 +192,7 @@ void FoldersTest::aFailedSaveKeepsTheOldFolderUnlessTheUserLetsItGo()
 {
     app_->start();
     const std::string settings = app_->dir().file(kSettings);
-    // A folder where the settings file was is no file anyone can save.
-    std::filesystem::remove(settings);
-    std::filesystem::create_directory(settings);
+    testsupport::blockSaving(settings);
     {
         ModalWatcher watcher; // the box's default: stay
         formPrincipal->openRomFolder(other_->path());
@@ -226,6 +225,10 @@ void FoldersTest::anInvalidNumberStopsTheSwitch()
 
 void FoldersTest::ctrlOAsksForAFolder()
 {
+#ifdef _WIN32
+    // Windows' own folder dialog is no Qt window that a test can answer: Qt's stands in for it.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+#endif
     app_->start();
     QString shown;
     {
@@ -241,7 +244,7 @@ void FoldersTest::ctrlOAsksForAFolder()
         QTest::keyClick(AppFixture::control<QWidget>(formPrincipal, "editTop"), Qt::Key_O,
                         Qt::ControlModifier);
         QCOMPARE(watcher.windows.size(), 1);
-        QCOMPARE(shown, QString::fromStdString(app_->dir().path()));
+        QCOMPARE(QDir::toNativeSeparators(shown), QString::fromStdString(app_->dir().path()));
         QCOMPARE(formPrincipal->windowTitle(), titleFor(other_->path()));
     } // the first watcher is gone: only the second one may answer the next dialog
 

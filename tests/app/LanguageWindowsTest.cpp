@@ -542,8 +542,12 @@ void LanguageWindowsTest::creatorRefusesNamesItCannotWrite()
     const std::string taken = fullPath(fileName.toStdString() + ".lng");
     if (inTheWay == "folder")
         std::filesystem::create_directory(taken);
-    else if (inTheWay == "link")
+    else if (inTheWay == "link") {
+#ifdef _WIN32
+        QSKIP("making a symbolic link on Windows takes a right users do not have");
+#endif
         std::filesystem::create_symlink(fullPath("target.lng"), taken);
+    }
     app_->start();
     const auto filesBefore = [&] {
         std::set<std::string> names;

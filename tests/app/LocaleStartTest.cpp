@@ -239,6 +239,10 @@ void LocaleStartTest::firstStartTakesTheLocalesLanguage()
     QFETCH(QString, undo);
     QFETCH(QString, copy);
 
+#ifdef _WIN32
+    if (all.isNull() && messages.isNull() && lang.isNull())
+        QSKIP("with no variable set, Windows takes the language of the system's own locale");
+#endif
     startIn(all, messages, lang);
     QCOMPARE(runCaption(), run);
     QCOMPARE(deviceGroup()->count(), keyboard.isEmpty() ? 0 : 4);
@@ -332,8 +336,7 @@ void LocaleStartTest::theProgramsOtherTextsFollowTheLocale()
     }
 
     // A save that cannot be made: the box offers to close without saving, in German.
-    std::filesystem::remove(app_->dir().file(testsupport::kSettingsFile));
-    std::filesystem::create_directory(app_->dir().file(testsupport::kSettingsFile));
+    testsupport::blockSaving(app_->dir().file(testsupport::kSettingsFile));
     QStringList buttons;
     testsupport::ModalWatcher watcher([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);

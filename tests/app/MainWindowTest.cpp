@@ -14,10 +14,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <filesystem>
 #include <memory>
+
+namespace {
+
+// A ROM named with what a command line could misread: a shell's on Linux, cmd.exe's on Windows
+// (where a name cannot hold a quote).
+#ifdef _WIN32
+constexpr const char* kAwkwardRom = "A 'quoted' %PATH% ^&;.bin";
+#else
+constexpr const char* kAwkwardRom = "A \"quoted\" $(x) `y`;&.bin";
+#endif
+
+} // namespace
 
 using testsupport::AppFixture;
 using testsupport::ModalWatcher;
@@ -63,7 +77,7 @@ private:
 void MainWindowTest::init()
 {
     app_ = std::make_unique<AppFixture>();
-    for (const char* name : {"b game.bin", "A \"quoted\" $(x) `y`;&.bin", "notes.txt"})
+    for (const char* name : {"b game.bin", kAwkwardRom, "notes.txt"})
         app_->dir().write(name, "rom");
     log_ = QString::fromStdString(app_->dir().file("emulator.log"));
     testsupport::installFakeEmulator(QString::fromStdString(app_->dir().path()), log_);
@@ -280,7 +294,7 @@ void MainWindowTest::playByClickAltJAndDoubleClickStartTheSameCommand()
     control<QLineEdit>("editFrame")->setText(" 2 ");
     control<QLineEdit>("editTop")->clear();
 
-    const QString rom = QString::fromStdString(app_->dir().path()) + "/A \"quoted\" $(x) `y`;&.bin";
+    const QString rom = QString::fromStdString(app_->dir().file(kAwkwardRom));
     const QStringList expected{rom, "-pengo", "-debug", "-mouse=0", "-frame= 2 "};
 
     const QStringList byClick = playAndRecord(
@@ -305,7 +319,7 @@ void MainWindowTest::playByClickAltJAndDoubleClickStartTheSameCommand()
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, 300));
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, 300));
     });
-    QCOMPARE(belowTheRows.value(0), QString::fromStdString(app_->dir().path()) + "/b game.bin");
+    QCOMPARE(belowTheRows.value(0), QString::fromStdString(app_->dir().file("b game.bin")));
 }
 
 void MainWindowTest::playWithNothingSelectedStillStarts()
@@ -317,7 +331,7 @@ void MainWindowTest::playWithNothingSelectedStillStarts()
 
 void MainWindowTest::missingEmulatorIsReported()
 {
-    QFile::remove(QString::fromStdString(app_->dir().file("5200")));
+    QFile::remove(QString::fromStdString(app_->dir().file(testsupport::kFakeEmulatorName)));
     const QByteArray savedPath = qgetenv("PATH");
     qputenv("PATH", "/nonexistent");
     ModalWatcher watcher;
@@ -344,11 +358,16 @@ void MainWindowTest::eachAcceleratorPressStartsTheEmulatorOnce()
 {
     // This emulator notes each start on a line of its own.
     const std::string starts = app_->dir().file("starts");
+#ifdef _WIN32
+    qputenv("QUORVELIN_ARGV_ECHO_STARTS", QByteArray::fromStdString(starts));
+    const auto unset = qScopeGuard([] { qunsetenv("QUORVELIN_ARGV_ECHO_STARTS"); });
+#else
     app_->dir().write("5200", "#!/bin/sh\necho started >>'" + starts + "'\n", true);
+#endif
+    const auto lines = [&] { return QByteArray::fromStdString(readFile(starts)).count('\n'); };
     control<QLineEdit>("editMouse")->setFocus();
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(formPrincipal, Qt::Key_J, Qt::AltModifier); // well within 100 ms
-    const auto lines = [&] { return QByteArray::fromStdString(readFile(starts)).count('\n'); };
     QTRY_COMPARE_WITH_TIMEOUT(lines(), 3, 20000);
     QTest::qWait(300); // and no more come later
     QCOMPARE(lines(), 3);

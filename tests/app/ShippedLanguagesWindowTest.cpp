@@ -96,7 +96,7 @@ void ShippedLanguagesWindowTest::pickingAShippedOneStoresItsFullPath()
         [&](forms::TFileListBox* list) { testsupport::doubleClickEntry(list, "Zulu.lng"); });
     QCOMPARE(AppFixture::control<QPushButton>(formPrincipal, "botaoJogar")->text(),
              QString("&Shipped Zulu.lng"));
-    const std::string path = std::filesystem::canonical(shipped_).string() + "/Zulu.lng";
+    const std::string path = (std::filesystem::canonical(shipped_) / "Zulu.lng").string();
     QVERIFY(app_->close());
     QCOMPARE(testsupport::savedLanguageFile(app_->settingsBytes()),
              std::string(1, char(path.size())) + path);

@@ -131,6 +131,9 @@ void FormsTest::radioGroupSelectionRules()
 
 void FormsTest::groupBoxFrameComesFromThePreloadedPixmap()
 {
+#ifdef _WIN32
+    QSKIP("Windows' own style draws the group boxes; the Fusion frame is not used there");
+#endif
     QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
     const QString frame = forms::fusionGroupBoxFrame();
     const QString key = forms::pixmapFileCacheKey(frame);
@@ -174,7 +177,7 @@ void FormsTest::fileListFillsWhenFirstShownWithNothingSelected()
     QCOMPARE(list.count(), 3);
 
     list.setItemIndex(0);
-    QCOMPARE(list.selectedPath(), dir.path() + "/A.bin");
+    QCOMPARE(list.selectedPath(), dir.file("A.bin"));
 }
 
 void FormsTest::fileListDoubleClickAnywhereSignals()
@@ -192,11 +195,11 @@ void FormsTest::fileListDoubleClickAnywhereSignals()
     const QRect row = list.visualRect(list.model()->index(0, 0));
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row.center());
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(list.selectedPath(), dir.path() + "/one.bin");
+    QCOMPARE(list.selectedPath(), dir.file("one.bin"));
 
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, QPoint(20, 300));
     QCOMPARE(spy.count(), 2);
-    QCOMPARE(list.selectedPath(), dir.path() + "/one.bin"); // still the row it acts on
+    QCOMPARE(list.selectedPath(), dir.file("one.bin")); // still the row it acts on
 }
 
 void FormsTest::fileListSelectionMovesButIsNeverCleared()
@@ -301,9 +304,17 @@ void FormsTest::startDetachedPassesArgumentsByteForByte()
     TempDir dir;
     const QString log = QString::fromStdString(dir.file("args"));
     testsupport::installFakeEmulator(QString::fromStdString(dir.path()), log);
+#ifdef _WIN32
+    // Texts are UTF-8 there; the characters that mean something are those of the command line.
+    const std::string program = dir.file("5200.exe");
+    const std::vector<std::string> arguments{"",       "a b",   "\"q\"",       "trailing\\",
+                                             "%PATH%", "^&|<>", "line\nbreak", "\xce\xa9 \xc3\xbc"};
+#else
+    const std::string program = dir.file("5200");
     const std::vector<std::string> arguments{"",     "a b",   "\"q\"",       "$(touch pwned)",
                                              "`id`", "x;y&z", "line\nbreak", "\xff\xfe\x80"};
-    forms::startDetached(dir.file("5200"), arguments);
+#endif
+    forms::startDetached(program, arguments);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 20000);
     const QList<QByteArray> received = testsupport::readFakeEmulatorLog(log);
     QCOMPARE(received.size(), qsizetype(arguments.size()));
@@ -314,6 +325,9 @@ void FormsTest::startDetachedPassesArgumentsByteForByte()
 
 void FormsTest::aScriptWithoutAnInterpreterLineRunsWithTheShell()
 {
+#ifdef _WIN32
+    QSKIP("Windows has no shell scripts; its batch files are core's launch tests");
+#endif
     TempDir dir;
     testsupport::CurrentDirectory cwd(dir.path());
     const QString log = QString::fromStdString(dir.file("args"));
@@ -345,7 +359,11 @@ void FormsTest::missingEmulatorIsReportedByName()
         QVERIFY(QString(error.what()).contains("\"5200\""));
         QVERIFY(QString(error.what()).contains("could not be found or started"));
     }
+#ifdef _WIN32
+    dir.write("5200.exe", "not a program", false); // found, but no program
+#else
     dir.write("5200", "not a program", false); // present but not executable
+#endif
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, forms::startEmulator(command));
     qputenv("PATH", savedPath);
 }

@@ -74,7 +74,7 @@ void WindowKeysTest::returnOnAListActsAsADoubleClick()
     QTest::keyClick(w.list, Qt::Key_Return);
     QTest::keyClick(w.list, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(activated.count(), 2);
-    QCOMPARE(w.list->selectedPath(), dir.path() + "/two.bin");
+    QCOMPARE(w.list->selectedPath(), dir.file("two.bin"));
     // With a modifier it is some other key: nothing happens.
     QTest::keyClick(w.list, Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(activated.count(), 2);
@@ -96,7 +96,7 @@ void WindowKeysTest::rereadKeepsTheSelectedNameWhileItIsListed()
     w.list->rereadKeepingSelection();
     QCOMPARE(w.list->count(), 4);
     QCOMPARE(w.list->itemIndex(), 2);
-    QCOMPARE(w.list->selectedPath(), dir.path() + "/d.bin");
+    QCOMPARE(w.list->selectedPath(), dir.file("d.bin"));
 
     // "D.bin" is another name, not the selected one.
     std::filesystem::remove(dir.file("d.bin"));

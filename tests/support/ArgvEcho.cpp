@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows test helper: writes the command line it was given, then each argument after its own
-// name as CommandLineToArgvW splits it, to the file named by QUORVELIN_ARGV_ECHO; and the
+// name as CommandLineToArgvW splits it, to the file named by QUORVELIN_ARGV_ECHO (and, when
+// QUORVELIN_ARGV_ECHO_STARTS names a file, adds a line "started" to that one); and the
 // arguments as the C runtime split them for wmain to that name plus ".crt". All UTF-8, each
 // text followed by a NUL byte. Each file is written to a temporary name and renamed, so it is
 // whole. Built with QUORVELIN_ANSI_MAIN, it is a program with an ANSI main(): the ".crt" file
@@ -36,6 +37,19 @@ bool writeWhole(const std::wstring& path, const std::string& bytes)
     return ok && ::MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
 }
 
+// Adds a line to the file at path: an append, so that starts at the same moment lose none.
+bool appendLine(const wchar_t* path)
+{
+    const HANDLE file = ::CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const bool ok = ::WriteFile(file, "started\n", 8, &written, nullptr) && written == 8;
+    ::CloseHandle(file);
+    return ok;
+}
+
 } // namespace
 
 #ifdef QUORVELIN_ANSI_MAIN
@@ -57,6 +71,11 @@ int wmain(int argc, wchar_t** crtArgv)
     const DWORD length = ::GetEnvironmentVariableW(L"QUORVELIN_ARGV_ECHO", output, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
         return 2;
+    wchar_t starts[MAX_PATH];
+    const DWORD startsLength =
+        ::GetEnvironmentVariableW(L"QUORVELIN_ARGV_ECHO_STARTS", starts, MAX_PATH);
+    if (startsLength > 0 && startsLength < MAX_PATH && !appendLine(starts))
+        return 5;
     const wchar_t* line = ::GetCommandLineW();
     int count = 0;
     wchar_t** argv = ::CommandLineToArgvW(line, &count);

@@ -74,16 +74,13 @@ QStringList fakeEmulatorArguments(const QString& logPath)
 
 void installFakeEmulator(const QString& directory, const QString& logPath)
 {
+    const QString target = directory + QLatin1Char('/') + QLatin1String(kFakeEmulatorName);
+    QFile::remove(target);
+    QFile::copy(QStringLiteral(FAKE_EMULATOR_SCRIPT), target);
 #ifdef _WIN32
     // A program that writes its command line and arguments, in UTF-8, where its variable says.
-    const QString target = directory + QStringLiteral("/5200.exe");
-    QFile::remove(target);
-    QFile::copy(QStringLiteral(FAKE_EMULATOR_SCRIPT), target);
     qputenv("QUORVELIN_ARGV_ECHO", logPath.toUtf8());
 #else
-    const QString target = directory + QStringLiteral("/5200");
-    QFile::remove(target);
-    QFile::copy(QStringLiteral(FAKE_EMULATOR_SCRIPT), target);
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("FAKE5200_LOG", QFile::encodeName(logPath));
 #endif

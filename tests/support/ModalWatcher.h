@@ -42,7 +42,14 @@ void dismiss(QWidget* modal);
 QStringList fakeEmulatorArguments(const QString& logPath);
 QList<QByteArray> readFakeEmulatorLog(const QString& logPath);
 
-// Copies the fake emulator into directory as "5200" and points it at logPath.
+// The fake emulator's file name: "5200", or on Windows "5200.exe".
+#ifdef _WIN32
+inline constexpr char kFakeEmulatorName[] = "5200.exe";
+#else
+inline constexpr char kFakeEmulatorName[] = "5200";
+#endif
+
+// Copies the fake emulator into directory as kFakeEmulatorName and points it at logPath.
 void installFakeEmulator(const QString& directory, const QString& logPath);
 
 } // namespace testsupport

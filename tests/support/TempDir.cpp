@@ -51,10 +51,15 @@ TempDir::TempDir()
 TempDir::~TempDir()
 {
     std::error_code error;
-    // Tests may take write bits away; give them back so everything can be removed.
+    // Tests may take write bits away; give them back so everything can be removed. On Windows
+    // a read-only file cannot be removed either.
     for (auto it = std::filesystem::recursive_directory_iterator(path_, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+#ifdef _WIN32
+        if (!it->is_symlink(error))
+#else
         if (it->is_directory(error) && !it->is_symlink(error))
+#endif
             std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
                                          std::filesystem::perm_options::add, error);
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
@@ -80,6 +85,18 @@ std::string TempDir::write(const std::string& name, const std::string& bytes, bo
                                      std::filesystem::perms::owner_exec,
                                      std::filesystem::perm_options::add);
     return path;
+}
+
+void blockSaving(const std::string& path)
+{
+    const std::filesystem::path file = std::filesystem::u8path(path);
+#ifdef _WIN32
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+#else
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+#endif
 }
 
 std::string readFile(const std::string& path)

@@ -29,6 +29,11 @@ private:
 // Reads a whole file as bytes; empty when it cannot be read.
 std::string readFile(const std::string& path);
 
+// Makes the settings file at path one that no save can replace: a folder in its place, or on
+// Windows, where the running program holds the file open, the file made read-only (a TempDir
+// still removes it).
+void blockSaving(const std::string& path);
+
 // Changes the current directory for the lifetime of the object and restores it afterwards.
 class CurrentDirectory
 {

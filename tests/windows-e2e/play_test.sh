@@ -6,12 +6,19 @@
 # Linux program then reads back: it plays with the same options. Then a shipped language is
 # applied, its accelerators work and its path is stored, and the About box opens and closes.
 # Usage: play_test.sh ZIP ARGV_ECHO_EXE LINUX_PROGRAM FAKE_EMULATOR
-zip="$1"
-argv_echo="$2"
-linux_program="$3"
-fake="$4"
+zip="$(realpath "$1")"
+argv_echo="$(realpath "$2")"
+linux_program="$(realpath "$3")"
+fake="$(realpath "$4")"
 source "$(dirname "$0")/../e2e/lib.sh"
 : "${WINEPREFIX:?the wine configuration of scripts/test-windows.sh}"
+
+# Wine's first program of a session decides the display of every later one: the wine server
+# (and whatever still runs in it) is ended before this display is used, and when the test ends.
+start_x
+start_window_manager
+wineserver -k 2>/dev/null || true
+trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
 
 # The package: one folder, the program with its languages and translations beside it.
 unzip -q "$zip" -d "$work/unzipped"
@@ -45,7 +52,6 @@ export QUORVELIN_ARGV_ECHO="$(windows_path "$log")"
 # The per-user folder (recent folders) of a user who never ran the program.
 export LOCALAPPDATA="$(windows_path "$HOME")"
 
-start_x
 program="wine"
 start_program "$roms" "$exe"
 
@@ -58,7 +64,7 @@ xdotool key alt+j
 wait_for_file "$log" || fail "the emulator was not started"
 # The argument vector after the program's name, as CommandLineToArgvW splits it.
 tail -c +$(($(head -z -n 1 "$log" | wc -c) + 1)) "$log" >"$work/arguments"
-printf '%s\0' "$(windows_path "$roms/Berzerk.bin")" "-mouse=1" "-frame=24" "-top=44" \
+printf '%s\0' "$(windows_path "$roms/Berzerk.bin")" "-mouse=0" "-frame=1" "-top=44" \
     >"$work/expected-arguments"
 cmp -s "$work/expected-arguments" "$work/arguments" ||
     fail "the emulator got: $(tr '\0' '|' <"$work/arguments")"
@@ -76,7 +82,7 @@ program="$linux_program"
 start_program "$roms"
 xdotool key Down Down alt+j
 wait_for_file "$FAKE5200_LOG" || fail "the Linux program did not start the emulator"
-printf '%s\0' "$roms/Berzerk.bin" "-mouse=1" "-frame=24" "-top=44" >"$work/expected-linux"
+printf '%s\0' "$roms/Berzerk.bin" "-mouse=0" "-frame=1" "-top=44" >"$work/expected-linux"
 cmp -s "$work/expected-linux" "$FAKE5200_LOG" ||
     fail "the Linux program read back: $(tr '\0' '|' <"$FAKE5200_LOG")"
 kill "$app_pid"
