@@ -18,7 +18,14 @@ source "$(dirname "$0")/../e2e/lib.sh"
 start_x
 start_window_manager
 wineserver -k 2>/dev/null || true
-trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
+end_wine() {
+    local status=$?
+    wineserver -k 2>/dev/null || true
+    # cleanup reports the test's own status, not the wine server's.
+    (exit "$status")
+    cleanup
+}
+trap end_wine EXIT
 
 # The package: one folder, the program with its languages and translations beside it.
 unzip -q "$zip" -d "$work/unzipped"
@@ -40,6 +47,15 @@ wrestool --list --type=group_icon "$exe" | grep -q . || fail "Quorvelin5200.exe 
 # The Windows form of a path of this machine, as wine names it.
 windows_path() {
     winepath -w "$1" 2>/dev/null
+}
+
+# Presses keys in window $1: the emulator just started (a console program) may have taken the
+# focus.
+press_in() {
+    local window="$1"
+    shift
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    xdotool key --clearmodifiers "$@"
 }
 
 roms="$work/roms"
@@ -69,7 +85,7 @@ printf '%s\0' "$(windows_path "$roms/Berzerk.bin")" "-mouse=0" "-frame=1" "-top=
 cmp -s "$work/expected-arguments" "$work/arguments" ||
     fail "the emulator got: $(tr '\0' '|' <"$work/arguments")"
 
-xdotool key alt+f
+press_in "$window" alt+f
 wait_for_exit
 [ "$(stat -c %s "$roms/Quorvelin5200.cfg")" = 117 ] ||
     fail "the settings are $(stat -c %s "$roms/Quorvelin5200.cfg") bytes, not one record"
@@ -98,24 +114,21 @@ xdotool mousemove --window "$window" $((288 + 50)) $((396 + 12)) click 1
 languages_window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Languages$' | head -n1)" ||
     fail "the Languages window did not open"
 xdotool mousemove --window "$languages_window" 40 $((6 + 2 + 6)) click --repeat 2 --delay 80 1
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+p
+press_in "$window" alt+p
 wait_for_file "$log" || fail "Alt+P did not play: the shipped English was not applied"
 
-# The About box, English's Alt+A, and Escape closes it.
-xdotool key alt+a
+# The About button opens the About box; Escape closes it.
+xdotool mousemove --window "$window" $((264 + 37)) $((360 + 12)) click 1
 about="$(timeout 30 xdotool search --sync --onlyvisible --name '^About$' | head -n1)" ||
     fail "the About box did not open"
 screenshot "$work/about.png"
-xdotool windowfocus --sync "$about"
-xdotool key Escape
+press_in "$about" Escape
 for _ in $(seq 1 400); do
     xdotool search --onlyvisible --name '^About$' >/dev/null 2>&1 || break
     sleep 0.05
 done
 xdotool search --onlyvisible --name '^About$' >/dev/null 2>&1 && fail "Escape left the About box"
-xdotool windowfocus --sync "$window"
-xdotool key alt+c
+press_in "$window" alt+c
 wait_for_exit
 
 # Stored as the earlier Windows version stores a path: a length byte, then the ANSI bytes.
