@@ -15,8 +15,11 @@ fail() {
 }
 
 pids=()
+# Ends what the test started; exits with the test's status, or with $1 when given (for a script
+# that ends more of its own first).
 cleanup() {
     local status=$?
+    [ $# -gt 0 ] && status="$1"
     # The fake emulator's grandchildren (FAKE5200_HOLD) write their ids here.
     if [ -n "${work:-}" ] && [ -f "$work/grandchildren" ]; then
         pids+=($(cat "$work/grandchildren"))

@@ -21,9 +21,7 @@ wineserver -k 2>/dev/null || true
 end_wine() {
     local status=$?
     wineserver -k 2>/dev/null || true
-    # cleanup reports the test's own status, not the wine server's.
-    (exit "$status")
-    cleanup
+    cleanup "$status"
 }
 trap end_wine EXIT
 
