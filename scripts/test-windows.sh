@@ -11,8 +11,9 @@ cd "$here"
 gtest_source=/usr/src/googletest
 
 # The first time on a machine this builds Qt (about an hour on two cores); then it returns at
-# once. Its last line is where Qt is.
-qt_prefix="$(scripts/windows-qt.sh | tee /dev/stderr | tail -n 1)"
+# once.
+scripts/windows-qt.sh
+qt_prefix="$(scripts/windows-qt.sh --prefix)"
 
 # The end-to-end test has the Linux program read back what the Windows one saved.
 [ -x build/Quorvelin5200 ] || scripts/build.sh
