@@ -2,7 +2,7 @@
 #include "QtBenchmarkMain.h"
 #include "RomDirectory.h"
 #include "core/files/PathNames.h"
-#include "forms/TFileListBox.h"
+#include "forms/toolkit/TFileListBox.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

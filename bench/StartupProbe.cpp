@@ -5,7 +5,7 @@
 #include "ApplicationWindows.h"
 #include "FirstPaint.h"
 #include "UPrincipal.h"
-#include "forms/FormFont.h"
+#include "forms/toolkit/FormFont.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -6,8 +6,8 @@
 #include "ULanguageCreator.h"
 #include "UPrincipal.h"
 #include "USobre.h"
-#include "forms/ButtonKeys.h"
-#include "forms/StylePixmaps.h"
+#include "forms/toolkit/ButtonKeys.h"
+#include "forms/toolkit/StylePixmaps.h"
 
 #include <QGuiApplication>
 #include <QIcon>

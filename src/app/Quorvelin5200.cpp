@@ -8,10 +8,10 @@
 #include "core/StartFolder.h"
 #include "core/WindowSystem.h"
 #include "core/files/PathNames.h"
-#include "forms/FormFont.h"
-#include "forms/Translations.h"
-#include "forms/UserFolder.h"
-#include "forms/WindowSystemStart.h"
+#include "forms/platform/Translations.h"
+#include "forms/platform/UserFolder.h"
+#include "forms/platform/WindowSystemStart.h"
+#include "forms/toolkit/FormFont.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 #include "SessionEnd.h"
 
 #include "UPrincipal.h"
-#include "forms/TerminationSignals.h"
+#include "forms/platform/TerminationSignals.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -4,12 +4,12 @@
 
 #include "ULanguageCreator.h"
 #include "core/files/RecordFile.h"
-#include "forms/AnsiText.h"
-#include "forms/ErrorBox.h"
-#include "forms/HandlerGuard.h"
-#include "forms/LabelFit.h"
-#include "forms/SystemText.h"
-#include "forms/WindowFrames.h"
+#include "forms/platform/AnsiText.h"
+#include "forms/platform/SystemText.h"
+#include "forms/toolkit/ErrorBox.h"
+#include "forms/toolkit/HandlerGuard.h"
+#include "forms/toolkit/LabelFit.h"
+#include "forms/toolkit/WindowFrames.h"
 
 TformAddNewLanguage* formAddNewLanguage = nullptr;
 core::TLanguageRecord languageRecord{};

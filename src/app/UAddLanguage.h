@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/records/LanguageRecord.h"
-#include "forms/ModalForm.h"
+#include "forms/toolkit/ModalForm.h"
 
 #include <array>
 #include <memory>

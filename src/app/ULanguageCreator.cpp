@@ -8,11 +8,11 @@
 #include "core/files/PathNames.h"
 #include "core/records/RecordReading.h"
 #include "core/records/SettingsRecord.h"
-#include "forms/ErrorBox.h"
-#include "forms/HandlerGuard.h"
-#include "forms/ProgramDirectory.h"
-#include "forms/TFileListBox.h"
-#include "forms/WindowFrames.h"
+#include "forms/platform/ProgramDirectory.h"
+#include "forms/toolkit/ErrorBox.h"
+#include "forms/toolkit/HandlerGuard.h"
+#include "forms/toolkit/TFileListBox.h"
+#include "forms/toolkit/WindowFrames.h"
 
 TformLanguage* formLanguage = nullptr;
 

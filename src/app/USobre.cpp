@@ -3,7 +3,7 @@
 #include "ui_USobre.h"
 
 #include "ProgramIcon.h"
-#include "forms/LabelFit.h"
+#include "forms/toolkit/LabelFit.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -5,8 +5,8 @@
 #include "ULanguageCreator.h"
 #include "UPrincipal.h"
 #include "USobre.h"
-#include "forms/ScreenFit.h"
-#include "forms/TFileListBox.h"
+#include "forms/toolkit/ScreenFit.h"
+#include "forms/toolkit/TFileListBox.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "LanguageWindowDriver.h"
 #include "ULanguageCreator.h"
 #include "UPrincipal.h"
-#include "forms/TFileListBox.h"
+#include "forms/toolkit/TFileListBox.h"
 #include "support/ModalWatcher.h"
 
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "core/RecentFolders.h"
 #include "core/SettingsPlace.h"
 #include "core/files/PathNames.h"
-#include "forms/TFileListBox.h"
+#include "forms/toolkit/TFileListBox.h"
 #include "support/ModalWatcher.h"
 #include "support/TempDir.h"
 

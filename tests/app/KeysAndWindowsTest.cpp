@@ -9,7 +9,7 @@
 #include "UPrincipal.h"
 #include "USobre.h"
 #include "core/records/LanguageRecord.h"
-#include "forms/TFileListBox.h"
+#include "forms/toolkit/TFileListBox.h"
 #include "support/ModalWatcher.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 
 #include "AppFixture.h"
 #include "UPrincipal.h"
-#include "forms/TRadioGroup.h"
+#include "forms/toolkit/TRadioGroup.h"
 
 #include <QAbstractButton>
 #include <QLabel>

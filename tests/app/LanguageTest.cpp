@@ -2,7 +2,7 @@
 #include "AppFixture.h"
 #include "LanguageFixtures.h"
 #include "UPrincipal.h"
-#include "forms/TRadioGroup.h"
+#include "forms/toolkit/TRadioGroup.h"
 #include "support/ModalWatcher.h"
 
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 #include "UAddLanguage.h"
 #include "ULanguageCreator.h"
 #include "UPrincipal.h"
-#include "forms/TFileListBox.h"
-#include "forms/TRadioGroup.h"
+#include "forms/toolkit/TFileListBox.h"
+#include "forms/toolkit/TRadioGroup.h"
 #include "support/ModalWatcher.h"
 
 #include <QLabel>

@@ -2,9 +2,9 @@
 #include "AppFixture.h"
 #include "LanguageFixtures.h"
 #include "UPrincipal.h"
-#include "forms/ProgramDirectory.h"
-#include "forms/TRadioGroup.h"
-#include "forms/Translations.h"
+#include "forms/platform/ProgramDirectory.h"
+#include "forms/platform/Translations.h"
+#include "forms/toolkit/TRadioGroup.h"
 #include "support/ModalWatcher.h"
 #include "support/TempDir.h"
 

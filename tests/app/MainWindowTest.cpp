@@ -3,8 +3,8 @@
 #include "LanguageFixtures.h"
 #include "UPrincipal.h"
 #include "USobre.h"
-#include "forms/TFileListBox.h"
-#include "forms/TRadioGroup.h"
+#include "forms/toolkit/TFileListBox.h"
+#include "forms/toolkit/TRadioGroup.h"
 #include "support/ModalWatcher.h"
 #include "support/TempDir.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppFixture.h"
 #include "UPrincipal.h"
-#include "forms/TFileListBox.h"
+#include "forms/toolkit/TFileListBox.h"
 #include "support/ModalWatcher.h"
 #include "support/StderrCapture.h"
 

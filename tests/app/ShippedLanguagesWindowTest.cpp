@@ -5,7 +5,7 @@
 #include "UAddLanguage.h"
 #include "ULanguageCreator.h"
 #include "UPrincipal.h"
-#include "forms/TFileListBox.h"
+#include "forms/toolkit/TFileListBox.h"
 #include "support/TempDir.h"
 
 #include <QCheckBox>

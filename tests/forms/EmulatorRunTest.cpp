@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/EmulatorRun.h"
-#include "forms/EmulatorFailure.h"
-#include "forms/ProgramStarter.h"
+#include "forms/run/EmulatorRun.h"
+#include "forms/run/EmulatorFailure.h"
+#include "forms/run/ProgramStarter.h"
 #include "support/StderrCapture.h"
 #include "support/TempDir.h"
 

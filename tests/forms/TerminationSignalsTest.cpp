@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/TerminationSignals.h"
+#include "forms/platform/TerminationSignals.h"
 
 #include <QObject>
 #include <QTest>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys a file list and a secondary window answer, names told apart in a narrow list, and
 // secondary windows tied to the window they are opened from.
-#include "forms/ErrorBox.h"
-#include "forms/ModalForm.h"
-#include "forms/TFileListBox.h"
+#include "forms/toolkit/ErrorBox.h"
+#include "forms/toolkit/ModalForm.h"
+#include "forms/toolkit/TFileListBox.h"
 #include "support/ModalWatcher.h"
 #include "support/TempDir.h"
 

@@ -4,7 +4,7 @@
 #ifndef _WIN32
 
 #include "core/launch/OutputTail.h"
-#include "forms/EmulatorFailure.h"
+#include "forms/run/EmulatorFailure.h"
 
 #include <QObject>
 

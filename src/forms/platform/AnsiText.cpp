@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/AnsiText.h"
+#include "forms/platform/AnsiText.h"
 
 #include "core/records/AnsiCodePage.h"
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/ProgramStarter.h"
+#include "forms/run/ProgramStarter.h"
 
 #include "core/files/PathNames.h"
 #include "core/launch/EmulatorCommand.h"
 #include "core/launch/ProgramLookup.h"
 #include "core/launch/ShellQuote.h"
-#include "forms/EmulatorFailure.h"
-#include "forms/SystemText.h"
+#include "forms/platform/SystemText.h"
+#include "forms/run/EmulatorFailure.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -22,7 +22,7 @@
 #include "core/launch/WindowsCommandLine.h"
 #include "core/launch/WindowsProcess.h"
 #else
-#include "forms/EmulatorRun.h"
+#include "forms/run/EmulatorRun.h"
 
 #include <cerrno>
 #include <fcntl.h>

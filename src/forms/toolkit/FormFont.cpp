@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/FormFont.h"
+#include "forms/toolkit/FormFont.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/GrowingLayout.h"
+#include "forms/toolkit/GrowingLayout.h"
 
 #include <QEvent>
 #include <QObject>

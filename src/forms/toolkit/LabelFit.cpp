@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/LabelFit.h"
+#include "forms/toolkit/LabelFit.h"
 
 #include <QLabel>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/TFileListBox.h"
+#include "forms/toolkit/TFileListBox.h"
 
 #include "core/files/DirectoryListing.h"
 #include "core/files/PathNames.h"
-#include "forms/FileListModel.h"
+#include "forms/toolkit/FileListModel.h"
 
 #include <QFile>
 #include <QHelpEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/EmulatorRun.h"
+#include "forms/run/EmulatorRun.h"
 
 #ifndef _WIN32
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/SystemText.h"
+#include "forms/platform/SystemText.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/TRadioGroup.h"
+#include "forms/toolkit/TRadioGroup.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/ProgramDirectory.h"
+#include "forms/platform/ProgramDirectory.h"
 
-#include "forms/SystemText.h"
+#include "forms/platform/SystemText.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/ApplicationTitle.h"
+#include "forms/toolkit/ApplicationTitle.h"
 
 #include "core/ApplicationTitle.h"
-#include "forms/SystemText.h"
+#include "forms/platform/SystemText.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/HandlerGuard.h"
+#include "forms/toolkit/HandlerGuard.h"
 
-#include "forms/ErrorBox.h"
+#include "forms/toolkit/ErrorBox.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/EmulatorFailureWindow.h"
+#include "forms/run/EmulatorFailureWindow.h"
 
 #include "core/files/PathNames.h"
-#include "forms/ApplicationTitle.h"
-#include "forms/EmulatorFailure.h"
-#include "forms/SystemText.h"
+#include "forms/platform/SystemText.h"
+#include "forms/run/EmulatorFailure.h"
+#include "forms/toolkit/ApplicationTitle.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>

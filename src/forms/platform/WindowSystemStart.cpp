@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/WindowSystemStart.h"
+#include "forms/platform/WindowSystemStart.h"
 
 #include <QByteArray>
 #include <QString>

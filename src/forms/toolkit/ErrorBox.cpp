@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/ErrorBox.h"
+#include "forms/toolkit/ErrorBox.h"
 
-#include "forms/ApplicationTitle.h"
-#include "forms/TransientWindow.h"
+#include "forms/toolkit/ApplicationTitle.h"
+#include "forms/toolkit/TransientWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>

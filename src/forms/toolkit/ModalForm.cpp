@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/ModalForm.h"
+#include "forms/toolkit/ModalForm.h"
 
-#include "forms/TransientWindow.h"
+#include "forms/toolkit/TransientWindow.h"
 
 namespace forms {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/ScreenFit.h"
+#include "forms/toolkit/ScreenFit.h"
 
 #include <QRect>
 #include <QScreen>

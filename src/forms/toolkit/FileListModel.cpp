@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/FileListModel.h"
+#include "forms/toolkit/FileListModel.h"
 
 #include "core/files/PathNames.h"
-#include "forms/SystemText.h"
+#include "forms/platform/SystemText.h"
 
 #include <QSize>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/ButtonKeys.h"
+#include "forms/toolkit/ButtonKeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>

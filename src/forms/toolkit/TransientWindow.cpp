@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/TransientWindow.h"
+#include "forms/toolkit/TransientWindow.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/StylePixmaps.h"
+#include "forms/toolkit/StylePixmaps.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/Translations.h"
+#include "forms/platform/Translations.h"
 
 #include "core/ShippedLanguages.h"
-#include "forms/ProgramDirectory.h"
-#include "forms/SystemText.h"
+#include "forms/platform/ProgramDirectory.h"
+#include "forms/platform/SystemText.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
