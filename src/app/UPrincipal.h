@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/SettingsPlace.h"
 #include "core/files/RecordFile.h"
 #include "core/launch/EmulatorCommand.h"
 #include "core/records/ConfigRecord.h"
 #include "core/records/LanguageRecord.h"
 #include "core/records/SettingsRecord.h"
+#include "core/user/SettingsPlace.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/SettingsPlace.h"
+#include "core/user/SettingsPlace.h"
 
 #include "core/files/PathNames.h"
 #include "core/files/RecordFile.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/RecentFolders.h"
+#include "core/user/RecentFolders.h"
 
 #include "core/files/AtomicSave.h"
 #include "core/files/PathNames.h"
