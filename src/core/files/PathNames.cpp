@@ -7,32 +7,56 @@
 namespace core {
 namespace {
 
-// How many characters at the start of the path name a root: "/" (and "C:\" or "C:" on Windows),
-// which a split never takes apart.
+constexpr bool isWindowsSeparator(char c)
+{
+    return c == '/' || c == '\\';
+}
+
+// How many characters at the start of the path name a root: "/" (and "C:\" or "C:" by Windows'
+// rules), which a split never takes apart.
+template <typename IsSeparator>
+std::size_t rootLength(const std::string& path, bool windows, IsSeparator isSeparator)
+{
+    const auto letter = static_cast<unsigned char>(path.empty() ? 0 : path[0]);
+    if (windows && path.size() >= 2 && path[1] == ':' &&
+        ((letter | 0x20) >= 'a' && (letter | 0x20) <= 'z'))
+        return path.size() >= 3 && isSeparator(path[2]) ? 3 : 2;
+    return !path.empty() && isSeparator(path[0]) ? 1 : 0;
+}
+
 std::size_t rootLength(const std::string& path)
 {
 #ifdef _WIN32
-    const auto letter = static_cast<unsigned char>(path.empty() ? 0 : path[0]);
-    if (path.size() >= 2 && path[1] == ':' && ((letter | 0x20) >= 'a' && (letter | 0x20) <= 'z'))
-        return path.size() >= 3 && isPathSeparator(path[2]) ? 3 : 2;
+    return rootLength(path, true, isPathSeparator);
+#else
+    return rootLength(path, false, isPathSeparator);
 #endif
-    return !path.empty() && isPathSeparator(path[0]) ? 1 : 0;
+}
+
+template <typename IsSeparator>
+PathParts split(const std::string& path, std::size_t root, IsSeparator isSeparator)
+{
+    std::size_t slash = path.size();
+    while (slash > root && !isSeparator(path[slash - 1]))
+        --slash;
+    PathParts parts{std::string(), path.substr(slash)};
+    std::size_t end = slash;
+    while (end > root && isSeparator(path[end - 1]))
+        --end;
+    parts.directory = path.substr(0, end);
+    return parts;
 }
 
 } // namespace
 
 PathParts splitPath(const std::string& path)
 {
-    const std::size_t root = rootLength(path);
-    std::size_t slash = path.size();
-    while (slash > root && !isPathSeparator(path[slash - 1]))
-        --slash;
-    PathParts parts{std::string(), path.substr(slash)};
-    std::size_t end = slash;
-    while (end > root && isPathSeparator(path[end - 1]))
-        --end;
-    parts.directory = path.substr(0, end);
-    return parts;
+    return split(path, rootLength(path), isPathSeparator);
+}
+
+PathParts splitWindowsPath(const std::string& path)
+{
+    return split(path, rootLength(path, true, isWindowsSeparator), isWindowsSeparator);
 }
 
 std::string parentDirectory(const std::string& path)

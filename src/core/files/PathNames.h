@@ -32,6 +32,10 @@ struct PathParts
 // "a.cfg" -> {"", "a.cfg"}.
 PathParts splitPath(const std::string& path);
 
+// The same by Windows' rules on every platform ('\' and '/' separate, "C:" and "C:\" are roots):
+// for the command lines made for Windows programs, which are built and tested everywhere.
+PathParts splitWindowsPath(const std::string& path);
+
 // The directory that holds what the path names, for asking the system about it: separators at the
 // end are ignored ("dir/" names dir itself), and a bare name lies in ".".
 std::string parentDirectory(const std::string& path);

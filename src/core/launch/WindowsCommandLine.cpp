@@ -2,6 +2,7 @@
 #include "core/launch/WindowsCommandLine.h"
 
 #include "core/AsciiCase.h"
+#include "core/files/PathNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -99,11 +100,11 @@ void refuseOverlongCommandLine(const std::string& line, std::size_t limit,
 
 std::string nameAsOpened(const std::string& path)
 {
-    const std::size_t end = path.find_last_not_of(". ");
-    const std::size_t separator = path.find_last_of("\\/");
-    if (end == std::string::npos || (separator != std::string::npos && end <= separator))
+    const std::string name = splitWindowsPath(path).name;
+    const std::size_t end = name.find_last_not_of(". ");
+    if (end == std::string::npos)
         return path; // "..", "C:\\dir\\." and the like: a folder, which no rule here changes
-    return path.substr(0, end + 1);
+    return path.substr(0, path.size() - name.size() + end + 1);
 }
 
 bool isBatchFile(const std::string& program)
