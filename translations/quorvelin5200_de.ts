@@ -13,15 +13,7 @@
     </message>
 </context>
 <context>
-    <name>TformPrincipal</name>
-    <message>
-        <source>Copy command line</source>
-        <translation>Befehlszeile kopieren</translation>
-    </message>
-    <message>
-        <source>ROM images</source>
-        <translation>ROM-Abbilder</translation>
-    </message>
+    <name>FolderSwitch</name>
     <message>
         <source>Choose ROM folder…</source>
         <translation>ROM-Ordner wählen…</translation>
@@ -35,6 +27,17 @@
 Press Ctrl+O or right-click to choose a ROM folder.</source>
         <translation>Keine ROM-Abbilder in diesem Ordner.
 Mit Strg+O oder einem Rechtsklick wählen Sie einen ROM-Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>TformPrincipal</name>
+    <message>
+        <source>Copy command line</source>
+        <translation>Befehlszeile kopieren</translation>
+    </message>
+    <message>
+        <source>ROM images</source>
+        <translation>ROM-Abbilder</translation>
     </message>
     <message>
         <source>%1 must be a number from %2 to %3.</source>

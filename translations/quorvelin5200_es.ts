@@ -13,15 +13,7 @@
     </message>
 </context>
 <context>
-    <name>TformPrincipal</name>
-    <message>
-        <source>Copy command line</source>
-        <translation>Copiar línea de comandos</translation>
-    </message>
-    <message>
-        <source>ROM images</source>
-        <translation>Imágenes ROM</translation>
-    </message>
+    <name>FolderSwitch</name>
     <message>
         <source>Choose ROM folder…</source>
         <translation>Elegir carpeta de ROM…</translation>
@@ -35,6 +27,17 @@
 Press Ctrl+O or right-click to choose a ROM folder.</source>
         <translation>No hay imágenes ROM en esta carpeta.
 Pulse Ctrl+O o haga clic con el botón derecho para elegir una carpeta de ROM.</translation>
+    </message>
+</context>
+<context>
+    <name>TformPrincipal</name>
+    <message>
+        <source>Copy command line</source>
+        <translation>Copiar línea de comandos</translation>
+    </message>
+    <message>
+        <source>ROM images</source>
+        <translation>Imágenes ROM</translation>
     </message>
     <message>
         <source>%1 must be a number from %2 to %3.</source>

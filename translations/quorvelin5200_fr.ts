@@ -13,15 +13,7 @@
     </message>
 </context>
 <context>
-    <name>TformPrincipal</name>
-    <message>
-        <source>Copy command line</source>
-        <translation>Copier la ligne de commande</translation>
-    </message>
-    <message>
-        <source>ROM images</source>
-        <translation>Images ROM</translation>
-    </message>
+    <name>FolderSwitch</name>
     <message>
         <source>Choose ROM folder…</source>
         <translation>Choisir un dossier de ROM…</translation>
@@ -35,6 +27,17 @@
 Press Ctrl+O or right-click to choose a ROM folder.</source>
         <translation>Aucune image ROM dans ce dossier.
 Appuyez sur Ctrl+O ou faites un clic droit pour choisir un dossier de ROM.</translation>
+    </message>
+</context>
+<context>
+    <name>TformPrincipal</name>
+    <message>
+        <source>Copy command line</source>
+        <translation>Copier la ligne de commande</translation>
+    </message>
+    <message>
+        <source>ROM images</source>
+        <translation>Images ROM</translation>
     </message>
     <message>
         <source>%1 must be a number from %2 to %3.</source>

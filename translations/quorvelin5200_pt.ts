@@ -13,15 +13,7 @@
     </message>
 </context>
 <context>
-    <name>TformPrincipal</name>
-    <message>
-        <source>Copy command line</source>
-        <translation>Copiar linha de comando</translation>
-    </message>
-    <message>
-        <source>ROM images</source>
-        <translation>Imagens de ROM</translation>
-    </message>
+    <name>FolderSwitch</name>
     <message>
         <source>Choose ROM folder…</source>
         <translation>Escolher pasta de ROMs…</translation>
@@ -35,6 +27,17 @@
 Press Ctrl+O or right-click to choose a ROM folder.</source>
         <translation>Nenhuma imagem de ROM nesta pasta.
 Pressione Ctrl+O ou clique com o botão direito para escolher uma pasta de ROMs.</translation>
+    </message>
+</context>
+<context>
+    <name>TformPrincipal</name>
+    <message>
+        <source>Copy command line</source>
+        <translation>Copiar linha de comando</translation>
+    </message>
+    <message>
+        <source>ROM images</source>
+        <translation>Imagens de ROM</translation>
     </message>
     <message>
         <source>%1 must be a number from %2 to %3.</source>

@@ -6,6 +6,8 @@
 #include "ULanguageCreator.h"
 #include "UPrincipal.h"
 #include "USobre.h"
+#include "core/user/RecentFolders.h"
+#include "forms/platform/UserFolder.h"
 #include "forms/toolkit/ButtonKeys.h"
 #include "forms/toolkit/StylePixmaps.h"
 
@@ -15,10 +17,15 @@
 
 void createApplicationWindows()
 {
+    createApplicationWindows(core::readRecentFolders(forms::userFolder()));
+}
+
+void createApplicationWindows(std::vector<std::string> recentFolders)
+{
     QGuiApplication::setWindowIcon(QIcon(programIconPixmap()));
     forms::installButtonKeys();
     forms::preloadStylePixmaps();
-    formPrincipal = new TformPrincipal;
+    formPrincipal = new TformPrincipal(std::move(recentFolders));
     AboutBox = new TAboutBox;
     formLanguage = new TformLanguage;
     formAddNewLanguage = new TformAddNewLanguage;

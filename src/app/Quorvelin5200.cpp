@@ -25,14 +25,13 @@ namespace {
 
 // Started elsewhere than in a ROM folder (from a desktop menu, in the home folder), the program
 // opens the last ROM folder used. True when the folder it works in becomes the last one used.
-bool enterStartFolder(bool folderGiven)
+bool enterStartFolder(bool folderGiven, const std::string& userFolder,
+                      const std::vector<std::string>& recentFolders)
 {
-    const std::string userFolder = forms::userFolder();
     if (userFolder.empty())
         return false;
     const std::string current = core::currentDirectory();
-    const core::StartFolder start =
-        core::chooseStartFolder(current, folderGiven, core::readRecentFolders(userFolder));
+    const core::StartFolder start = core::chooseStartFolder(current, folderGiven, recentFolders);
     if (start.folder != current && core::enterStartDirectory(start.folder))
         return false; // gone since it was looked at: the current folder it is
     return start.remember;
@@ -67,11 +66,15 @@ int main(int argc, char** argv)
     // Before any window: the texts are translated as the windows are built.
     forms::installTranslations(forms::userLocaleLanguage(), &application);
     forms::installFontFallbacks();
-    const bool remember = enterStartFolder(folderGiven);
+    // Read once: the start folder is chosen from it, and the window's menu offers it.
+    const std::string userFolder = forms::userFolder();
+    std::vector<std::string> recentFolders = core::readRecentFolders(userFolder);
+    const bool remember = enterStartFolder(folderGiven, userFolder, recentFolders);
     // Before the settings are read: a signal from then on waits for the event loop, which closes
     // the main window the way Close does.
     closeMainWindowAtSessionEnd();
-    createApplicationWindows();
+    createApplicationWindows(std::move(recentFolders));
+    // Written to the per-user file once the window is up.
     if (remember)
         formPrincipal->rememberCurrentFolder();
     showMainWindow();

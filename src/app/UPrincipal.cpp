@@ -2,17 +2,16 @@
 #include "UPrincipal.h"
 #include "ui_UPrincipal.h"
 
+#include "FolderSwitch.h"
 #include "UAddLanguage.h"
 #include "ULanguageCreator.h"
 #include "USobre.h"
 #include "core/CommandLine.h"
 #include "core/ShippedLanguages.h"
-#include "core/StartFolder.h"
 #include "core/files/PathNames.h"
 #include "core/launch/EmulatorCommand.h"
 #include "core/records/RecordReading.h"
 #include "core/records/SettingsRecord.h"
-#include "core/user/RecentFolders.h"
 #include "forms/platform/AnsiText.h"
 #include "forms/platform/ProgramDirectory.h"
 #include "forms/platform/SystemText.h"
@@ -30,16 +29,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHelpEvent>
-#include <QMenu>
-#include <QMimeData>
 #include <QToolTip>
-#include <QUrl>
 
 #include <iostream>
 
@@ -97,23 +89,9 @@ QString captionWithoutAccelerator(const QString& caption)
     return text;
 }
 
-// The folder a drop opens: a dropped folder, or the folder of a dropped ROM image; empty for
-// anything else.
-std::string droppedFolder(const QMimeData* data)
-{
-    for (const QUrl& url : data->urls()) {
-        if (!url.isLocalFile())
-            continue;
-        const std::string path = forms::toSystemText(QDir::toNativeSeparators(url.toLocalFile()));
-        if (const auto folder = core::folderToOpen(path))
-            return *folder;
-    }
-    return std::string();
-}
-
 } // namespace
 
-TformPrincipal::TformPrincipal(QWidget* parent)
+TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* parent)
     : QWidget(parent, forms::kResizableWindowFlags), ui(std::make_unique<Ui::TformPrincipal>()),
       userFolder(forms::userFolder())
 {
@@ -121,7 +99,6 @@ TformPrincipal::TformPrincipal(QWidget* parent)
     // Read from the stored layout before anything moves: a larger window gives its room to the
     // ROM list.
     forms::growWithWindow(ui->listaArquivos);
-    caption = windowTitle();
     // X11 has no taskbar text of its own; the icon text is the nearest to it.
     setWindowIconText(forms::applicationTitle());
     move(321, 169);
@@ -129,9 +106,10 @@ TformPrincipal::TformPrincipal(QWidget* parent)
     resizeLabels();
     keepStoredCaptions();
     addCommandLineMenus();
-    addRefreshKey();
-    addFolderMenus();
-    showCurrentFolder();
+    folders = new FolderSwitch(this, ui->listaArquivos, userFolder, std::move(recentFolders),
+                               {[this] { return forms::runCloseHandler([this] { FormClose(); }); },
+                                [this] { startInCurrentFolder(); }});
+    folders->showCurrentFolder();
     forms::runHandler([this] { FormCreate(); });
 }
 
@@ -350,16 +328,6 @@ void TformPrincipal::addCommandLineMenus()
     ui->botaoJogar->installEventFilter(this);
 }
 
-void TformPrincipal::addRefreshKey()
-{
-    auto* refresh = new QAction(this);
-    refresh->setShortcut(QKeySequence::Refresh);
-    refresh->setShortcutContext(Qt::WindowShortcut);
-    connect(refresh, &QAction::triggered, this,
-            [this] { forms::runHandler([this] { ui->listaArquivos->rereadKeepingSelection(); }); });
-    addAction(refresh);
-}
-
 bool TformPrincipal::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->botaoJogar && event->type() == QEvent::ToolTip) {
@@ -398,21 +366,6 @@ void TformPrincipal::botaoIdiomaClick()
     formLanguage->exec();
 }
 
-void TformPrincipal::addFolderMenus()
-{
-    auto* choose = new QAction(tr("Choose ROM folder…"), this);
-    choose->setShortcut(QKeySequence::Open);
-    connect(choose, &QAction::triggered, this, &TformPrincipal::chooseRomFolder);
-    // On the window, so Ctrl+O works whichever control has the focus.
-    addAction(choose);
-    recentMenu = new QMenu(tr("Recent ROM folders"), this);
-    ui->listaArquivos->addAction(choose);
-    ui->listaArquivos->addAction(recentMenu->menuAction());
-    ui->listaArquivos->setEmptyText(
-        tr("No ROM images in this folder.\nPress Ctrl+O or right-click to choose a ROM folder."));
-    setAcceptDrops(true);
-}
-
 void TformPrincipal::keepStoredCaptions()
 {
     storedValues = readOptionValues();
@@ -442,26 +395,12 @@ void TformPrincipal::restoreStoredState()
 
 void TformPrincipal::chooseRomFolder()
 {
-    const QString title = tr("Choose ROM folder…").remove(QChar(0x2026));
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, title, forms::fromSystemText(core::currentDirectory()));
-    if (!folder.isEmpty())
-        openRomFolder(forms::toSystemText(QDir::toNativeSeparators(folder)));
+    folders->chooseRomFolder();
 }
 
 void TformPrincipal::openRomFolder(const std::string& folder)
 {
-    // Leaving a folder is closing in it: its settings are saved the way a close saves them.
-    if (!forms::runCloseHandler([this] { FormClose(); }))
-        return;
-    const auto refused = core::enterStartDirectory(folder);
-    // Started again in the old folder when the new one cannot be entered, so that what is on
-    // screen is what a close there saves.
-    startInCurrentFolder();
-    if (refused)
-        forms::reportHandlerFailure((folder + ": " + *refused).c_str());
-    else
-        rememberCurrentFolder();
+    folders->openRomFolder(folder);
 }
 
 void TformPrincipal::startInCurrentFolder()
@@ -470,7 +409,6 @@ void TformPrincipal::startInCurrentFolder()
         settingsFile.close();
     Config = core::TConfigRecord{};
     restoreStoredState();
-    showCurrentFolder();
     forms::runHandler([this] { FormCreate(); });
     ui->listaArquivos->setDirectory(core::currentDirectory());
     ui->listaArquivos->reread();
@@ -478,54 +416,5 @@ void TformPrincipal::startInCurrentFolder()
 
 void TformPrincipal::rememberCurrentFolder()
 {
-    if (userFolder.empty())
-        return;
-    try {
-        core::rememberFolder(userFolder, core::currentDirectory());
-    } catch (const std::exception& error) {
-        // Only a convenience for the next start: the folder works all the same.
-        std::cerr << "Quorvelin5200: the ROM folder could not be remembered: " << error.what()
-                  << std::endl;
-    }
-    showCurrentFolder();
-}
-
-void TformPrincipal::showCurrentFolder()
-{
-    const std::string folder = core::currentDirectory();
-    // The caption comes first: it is how people (and window lists) know the window.
-    setWindowTitle(caption + QStringLiteral(" \u2014 ") +
-                   QDir::toNativeSeparators(forms::fromSystemText(folder)));
-    // Not clear(): the action that opened this folder is still being triggered.
-    for (QAction* action : recentMenu->actions()) {
-        recentMenu->removeAction(action);
-        action->deleteLater();
-    }
-    for (const std::string& recent : core::existingFolders(core::readRecentFolders(userFolder))) {
-        if (recent == folder)
-            continue;
-        const QString name = QDir::toNativeSeparators(forms::fromSystemText(recent));
-        // "&" in a folder's name is a letter, not a shortcut.
-        QAction* action = recentMenu->addAction(QString(name).replace('&', QStringLiteral("&&")));
-        connect(action, &QAction::triggered, this, [this, recent] { openRomFolder(recent); });
-    }
-    recentMenu->menuAction()->setEnabled(!recentMenu->isEmpty());
-}
-
-void TformPrincipal::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!droppedFolder(event->mimeData()).empty())
-        event->acceptProposedAction();
-}
-
-void TformPrincipal::dropEvent(QDropEvent* event)
-{
-    const std::string folder = droppedFolder(event->mimeData());
-    if (folder.empty())
-        return;
-    event->acceptProposedAction();
-    // Opened once the drop is over: the save may ask the user, and the dragging program should
-    // not wait for that.
-    QMetaObject::invokeMethod(
-        this, [this, folder] { openRomFolder(folder); }, Qt::QueuedConnection);
+    folders->rememberCurrentFolder();
 }

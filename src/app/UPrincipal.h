@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-class QMenu;
+class FolderSwitch;
 
 namespace Ui {
 class TformPrincipal;
@@ -26,7 +26,8 @@ class TformPrincipal : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TformPrincipal(QWidget* parent = nullptr);
+    // recentFolders: the remembered ROM folders, as the per-user file held them at start.
+    explicit TformPrincipal(std::vector<std::string> recentFolders, QWidget* parent = nullptr);
     ~TformPrincipal() override;
 
     // The settings record held in memory for the whole run; the Languages window sets its
@@ -48,11 +49,8 @@ public:
     // The same, and the window closes; nothing when it has closed already. False when the save
     // failed.
     bool closeForSessionEnd();
-    // Closes the ROM folder that is open, as a close does (its settings saved, or the user's
-    // choice when they cannot be), then starts in folder without a restart. A save the user
-    // keeps the window open for, or an invalid number, leaves the old folder open.
+    // Opening another ROM folder and remembering the open one: see FolderSwitch.
     void openRomFolder(const std::string& folder);
-    // Makes the open folder the last one used, first in the recent list.
     void rememberCurrentFolder();
 
 public slots:
@@ -66,8 +64,6 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();
@@ -80,12 +76,9 @@ private:
     void applyLocaleLanguage();
     void resizeLabels();
     void addCommandLineMenus();
-    void addRefreshKey();
-    void addFolderMenus();
     void keepStoredCaptions();
     void restoreStoredState();
     void startInCurrentFolder();
-    void showCurrentFolder();
     core::SwitchStates readSwitches() const;
     core::LaunchRequest readLaunchRequest() const;
     core::OptionValues readOptionValues() const;
@@ -96,8 +89,7 @@ private:
     core::RecordFile settingsFile;
     core::SettingsPlace settingsPlace;
     std::string userFolder;
-    QString caption;
-    QMenu* recentMenu = nullptr;
+    FolderSwitch* folders = nullptr;
     // What a fresh start shows before any settings or language: restored when a folder opens.
     core::OptionValues storedValues;
     std::vector<std::pair<QWidget*, QString>> storedCaptions;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppFixture.h"
+#include "ApplicationWindows.h"
 #include "LanguageFixtures.h"
 #include "LanguageWindowDriver.h"
 #include "UPrincipal.h"
@@ -108,6 +109,7 @@ private slots:
     void anInvalidNumberStopsTheSwitch();
     void ctrlOAsksForAFolder();
     void recentFoldersReopenAndVanishedOnesAreNotOffered();
+    void aStartWritesItsFolderOnlyOnceTheWindowIsUp();
     void theLanguagesWindowListsTheOpenFolder();
     void aFolderWithoutROMsGetsNoFile();
     void theEmptyListSaysHowToChooseAFolder();
@@ -292,6 +294,29 @@ void FoldersTest::recentFoldersReopenAndVanishedOnesAreNotOffered()
     for (QAction* action : recent->actions())
         offered << action->text();
     QCOMPARE(offered, QStringList{QString::fromStdString(other_->path())});
+}
+
+// A start never waits for the disk before it shows: the folder it remembers is written once the
+// window has painted, or when it goes without ever being shown.
+void FoldersTest::aStartWritesItsFolderOnlyOnceTheWindowIsUp()
+{
+    const std::string user = app_->userFolder();
+    const std::string file = core::recentFoldersPath(user);
+    const std::vector<std::string> remembered{app_->dir().path()};
+
+    createApplicationWindows();
+    formPrincipal->rememberCurrentFolder();
+    QVERIFY(!std::filesystem::exists(file));
+    showMainWindow();
+    QTRY_COMPARE(core::readRecentFolders(user), remembered);
+    destroyApplicationWindows();
+
+    std::filesystem::remove(file);
+    createApplicationWindows();
+    formPrincipal->rememberCurrentFolder();
+    QVERIFY(!std::filesystem::exists(file));
+    destroyApplicationWindows();
+    QCOMPARE(core::readRecentFolders(user), remembered);
 }
 
 void FoldersTest::theLanguagesWindowListsTheOpenFolder()

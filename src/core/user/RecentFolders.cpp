@@ -84,7 +84,14 @@ std::vector<std::string> readRecentFolders(const std::string& userFolder)
 
 void rememberFolder(const std::string& userFolder, const std::string& folder)
 {
-    const std::vector<std::string> folders = withFolderFirst(readRecentFolders(userFolder), folder);
+    rememberFolders(userFolder, {folder});
+}
+
+void rememberFolders(const std::string& userFolder, const std::vector<std::string>& usedInOrder)
+{
+    std::vector<std::string> folders = readRecentFolders(userFolder);
+    for (const std::string& folder : usedInOrder)
+        folders = withFolderFirst(std::move(folders), folder);
     makeFolders(userFolder);
     const std::string text = formatRecentFolders(folders);
     replaceFileContents(recentFoldersPath(userFolder), text.data(), text.size());

@@ -33,5 +33,7 @@ std::vector<std::string> readRecentFolders(const std::string& userFolder);
 // Puts folder first in userFolder's remembered folders, with the safe save (making userFolder
 // when missing). Throws IoError when it cannot be written.
 void rememberFolder(const std::string& userFolder, const std::string& folder);
+// The same for several folders used in this order (the last one first), in one save.
+void rememberFolders(const std::string& userFolder, const std::vector<std::string>& usedInOrder);
 
 } // namespace core
