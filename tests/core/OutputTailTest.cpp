@@ -41,6 +41,7 @@ TEST(OutputTail, KeepsTheLastLinesWithinItsLimit)
         {"no line end at all", 8, "0123456789abcdef", "89abcdef"},
         {"only the last line starts in it", 8, "0123456789\nabc", "abc"},
         {"a long last line", 8, "ab\n0123456789", "23456789"},
+        {"a long last line with its line end", 8, "ab\n0123456789\n", "3456789\n"},
         {"a half character is left out", 3, "\xc3\xa9\xc3\xa9\xc3\xa9", "\xc3\xa9"},
         {"far more than twice the limit", 4, std::string(100, 'x') + "\nab\ncd", "cd"},
     };
