@@ -58,6 +58,15 @@ QLineEdit* edit(const char* name)
     return AppFixture::control<QLineEdit>(formPrincipal, name);
 }
 
+// The submenu of the list's context menu that offers the recent ROM folders.
+QMenu* recentFoldersMenu()
+{
+    for (QAction* action : romList()->actions())
+        if (action->menu())
+            return action->menu();
+    return nullptr;
+}
+
 int savedTop(const std::string& bytes)
 {
     return bytes.size() == 117 ? int(std::uint8_t(bytes[116])) : -1;
@@ -110,6 +119,7 @@ private slots:
     void ctrlOAsksForAFolder();
     void recentFoldersReopenAndVanishedOnesAreNotOffered();
     void aStartWritesItsFolderOnlyOnceTheWindowIsUp();
+    void anAmpersandInARecentFolderIsALetter();
     void theLanguagesWindowListsTheOpenFolder();
     void aFolderWithoutROMsGetsNoFile();
     void theEmptyListSaysHowToChooseAFolder();
@@ -317,6 +327,25 @@ void FoldersTest::aStartWritesItsFolderOnlyOnceTheWindowIsUp()
     QVERIFY(!std::filesystem::exists(file));
     destroyApplicationWindows();
     QCOMPARE(core::readRecentFolders(user), remembered);
+}
+
+void FoldersTest::anAmpersandInARecentFolderIsALetter()
+{
+    const std::string folder = other_->file("R&D");
+    std::filesystem::create_directory(folder);
+    app_->start();
+    formPrincipal->openRomFolder(folder);
+    formPrincipal->openRomFolder(app_->dir().path());
+
+    QMenu* recent = recentFoldersMenu();
+    QVERIFY(recent);
+    QCOMPARE(recent->actions().size(), 1);
+    // The text as the menu shows it: "&" not taken for a shortcut's mark.
+    QCOMPARE(recent->actions().at(0)->iconText(), QString::fromStdString(folder));
+    ModalWatcher watcher; // an error box, should the folder not open
+    recent->actions().at(0)->trigger();
+    QCOMPARE(watcher.texts, QStringList{});
+    QCOMPARE(core::currentDirectory(), folder);
 }
 
 void FoldersTest::theLanguagesWindowListsTheOpenFolder()

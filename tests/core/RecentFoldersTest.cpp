@@ -85,4 +85,14 @@ TEST(RecentFolders, RememberedInTheUserFolderAndVanishedOnesNotOffered)
     EXPECT_EQ(core::readRecentFolders(""), Folders{});
 }
 
+TEST(RecentFolders, AFolderThatBecameAFileIsNotOffered)
+{
+    // Chosen from the list, it could only end in an error.
+    TempDir root;
+    const std::string folder = root.file("roms");
+    std::filesystem::create_directory(folder);
+    const std::string nowAFile = root.write("old roms", "");
+    EXPECT_EQ(core::existingFolders({nowAFile, folder}), Folders{folder});
+}
+
 } // namespace
