@@ -30,11 +30,14 @@ Mit Strg+O oder einem Rechtsklick wählen Sie einen ROM-Ordner.</translation>
     </message>
 </context>
 <context>
-    <name>TformPrincipal</name>
+    <name>CommandLineShown</name>
     <message>
         <source>Copy command line</source>
         <translation>Befehlszeile kopieren</translation>
     </message>
+</context>
+<context>
+    <name>TformPrincipal</name>
     <message>
         <source>ROM images</source>
         <translation>ROM-Abbilder</translation>

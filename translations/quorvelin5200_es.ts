@@ -30,11 +30,14 @@ Pulse Ctrl+O o haga clic con el botón derecho para elegir una carpeta de ROM.</
     </message>
 </context>
 <context>
-    <name>TformPrincipal</name>
+    <name>CommandLineShown</name>
     <message>
         <source>Copy command line</source>
         <translation>Copiar línea de comandos</translation>
     </message>
+</context>
+<context>
+    <name>TformPrincipal</name>
     <message>
         <source>ROM images</source>
         <translation>Imágenes ROM</translation>

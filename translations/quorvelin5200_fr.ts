@@ -30,11 +30,14 @@ Appuyez sur Ctrl+O ou faites un clic droit pour choisir un dossier de ROM.</tran
     </message>
 </context>
 <context>
-    <name>TformPrincipal</name>
+    <name>CommandLineShown</name>
     <message>
         <source>Copy command line</source>
         <translation>Copier la ligne de commande</translation>
     </message>
+</context>
+<context>
+    <name>TformPrincipal</name>
     <message>
         <source>ROM images</source>
         <translation>Images ROM</translation>

@@ -30,11 +30,14 @@ Pressione Ctrl+O ou clique com o botão direito para escolher uma pasta de ROMs.
     </message>
 </context>
 <context>
-    <name>TformPrincipal</name>
+    <name>CommandLineShown</name>
     <message>
         <source>Copy command line</source>
         <translation>Copiar linha de comando</translation>
     </message>
+</context>
+<context>
+    <name>TformPrincipal</name>
     <message>
         <source>ROM images</source>
         <translation>Imagens de ROM</translation>

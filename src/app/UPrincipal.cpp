@@ -2,6 +2,7 @@
 #include "UPrincipal.h"
 #include "ui_UPrincipal.h"
 
+#include "CommandLineShown.h"
 #include "FolderSwitch.h"
 #include "UAddLanguage.h"
 #include "ULanguageCreator.h"
@@ -26,12 +27,7 @@
 #include "forms/toolkit/TFileListBox.h"
 #include "forms/toolkit/WindowFrames.h"
 
-#include <QAction>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QHelpEvent>
-#include <QToolTip>
 
 #include <iostream>
 
@@ -105,7 +101,9 @@ TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* 
     forms::keepOnScreen(this);
     resizeLabels();
     keepStoredCaptions();
-    addCommandLineMenus();
+    shownCommand = new CommandLineShown(ui->botaoJogar, ui->listaArquivos, [this] {
+        return core::buildEmulatorCommand(readLaunchRequest());
+    });
     folders = new FolderSwitch(this, ui->listaArquivos, userFolder, std::move(recentFolders),
                                {[this] { return forms::runCloseHandler([this] { FormClose(); }); },
                                 [this] { startInCurrentFolder(); }});
@@ -315,40 +313,14 @@ void TformPrincipal::botaoJogarClick()
         [this] { forms::startEmulator(core::buildEmulatorCommand(readLaunchRequest()), this); });
 }
 
-void TformPrincipal::addCommandLineMenus()
-{
-    auto* copy = new QAction(tr("Copy command line"), this);
-    connect(copy, &QAction::triggered, this, &TformPrincipal::copyCommandLine);
-    for (QWidget* widget :
-         {static_cast<QWidget*>(ui->botaoJogar), static_cast<QWidget*>(ui->listaArquivos)}) {
-        widget->setContextMenuPolicy(Qt::ActionsContextMenu);
-        widget->addAction(copy);
-    }
-    // Play's tooltip is worked out when it is asked for, so it shows what Play would run then.
-    ui->botaoJogar->installEventFilter(this);
-}
-
-bool TformPrincipal::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == ui->botaoJogar && event->type() == QEvent::ToolTip) {
-        forms::runHandler([&] {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), commandLineText(),
-                               ui->botaoJogar);
-        });
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 QString TformPrincipal::commandLineText() const
 {
-    return forms::fromSystemText(
-        forms::emulatorCommandLine(core::buildEmulatorCommand(readLaunchRequest())));
+    return shownCommand->text();
 }
 
 void TformPrincipal::copyCommandLine()
 {
-    forms::runHandler([this] { QGuiApplication::clipboard()->setText(commandLineText()); });
+    shownCommand->copy();
 }
 
 void TformPrincipal::botaoSobreClick()

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class CommandLineShown;
 class FolderSwitch;
 
 namespace Ui {
@@ -63,7 +64,6 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -75,7 +75,6 @@ private:
     // With no language saved, the shipped one of the user's locale.
     void applyLocaleLanguage();
     void resizeLabels();
-    void addCommandLineMenus();
     void keepStoredCaptions();
     void restoreStoredState();
     void startInCurrentFolder();
@@ -90,6 +89,7 @@ private:
     core::SettingsPlace settingsPlace;
     std::string userFolder;
     FolderSwitch* folders = nullptr;
+    CommandLineShown* shownCommand = nullptr;
     // What a fresh start shows before any settings or language: restored when a folder opens.
     core::OptionValues storedValues;
     std::vector<std::pair<QWidget*, QString>> storedCaptions;

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace core {
+struct EmulatorCommand;
+}
+
+// The command Play would run now, shown to the player: as Play's tooltip, worked out when it is
+// asked for, and put on the clipboard by "Copy command line" in the menus of Play and the ROM
+// list. commandNow reads the window's controls at that moment.
+class CommandLineShown : public QObject
+{
+    Q_OBJECT
+public:
+    CommandLineShown(QWidget* playButton, QWidget* romList,
+                     std::function<core::EmulatorCommand()> commandNow);
+
+    // As one line for a shell (on Windows, as the emulator's command line).
+    QString text() const;
+    void copy();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* playButton_;
+    std::function<core::EmulatorCommand()> commandNow_;
+};
