@@ -22,32 +22,44 @@ TEST(EmulatorLookupWindows, EachNameInTheFolderIsTrustedOnItsOwn)
     TempDir folder, onPath;
     folder.write("5200.exe", "MZ");
     onPath.write("5200.exe", "MZ");
-    // The path as the lookup names it, with PATHEXT's extension (the key the window trusts).
-    const std::set<std::string> trusted{core::joinPath(folder.path(), "5200.EXE")};
-    std::vector<std::string> asked;
-    const auto isTrusted = [&](const std::string& path) {
-        asked.push_back(path);
-        return trusted.count(path) > 0;
+    // The path as the lookup names it, with PATHEXT's extension: the key the window trusts.
+    const std::string exe = core::joinPath(folder.path(), "5200.EXE");
+    const std::set<std::string> trusted{exe};
+    const auto lookUp = [&](const std::string& pathExt, std::vector<std::string>& asked) {
+        return core::lookUpEmulator(
+            core::findEmulatorCandidates("5200", folder.path(), std::nullopt, onPath.path(),
+                                         pathExt, [&](const std::string& path) {
+                                             asked.push_back(path);
+                                             return trusted.count(path) > 0;
+                                         }));
     };
 
-    auto lookup = core::lookUpEmulator(core::findEmulatorCandidates(
-        "5200", folder.path(), std::nullopt, onPath.path(), kDefault, isTrusted));
-    EXPECT_EQ(lookup.outcome, Outcome::Run);
-    EXPECT_EQ(lookup.source, core::EmulatorSource::Folder);
-
-    // A batch file beside it comes first in PATHEXT's order: trusting the program says nothing
-    // about it.
-    for (const std::string& extension : {std::string(".BAT"), std::string(".COM")}) {
-        SCOPED_TRACE(extension);
-        folder.write("5200" + extension, "@echo off\r\n");
-        asked.clear();
-        lookup = core::lookUpEmulator(core::findEmulatorCandidates(
-            "5200", folder.path(), std::nullopt, onPath.path(), kDefault, isTrusted));
-        EXPECT_EQ(lookup.outcome, Outcome::AskFirst);
-        EXPECT_EQ(asked.size(), 1u);
-        EXPECT_EQ(lookup.program, asked.at(0));
-        EXPECT_EQ(lookup.program, core::joinPath(folder.path(), "5200" + extension));
-        EXPECT_TRUE(lookup.alternative);
+    // Beside the trusted program, a batch file and then a .com file: in PATHEXT's order, the
+    // first that is there is the folder's program, and trusting another says nothing about it.
+    const struct
+    {
+        const char* added;
+        std::string pathExt;
+        Outcome outcome;
+        std::string program;
+    } cases[] = {
+        {nullptr, kDefault, Outcome::Run, exe},
+        {"5200.bat", kDefault, Outcome::Run, exe},
+        {nullptr, ".BAT;.EXE", Outcome::AskFirst, core::joinPath(folder.path(), "5200.BAT")},
+        {"5200.com", kDefault, Outcome::AskFirst, core::joinPath(folder.path(), "5200.COM")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pathExt + " " + (c.added ? c.added : ""));
+        if (c.added)
+            folder.write(c.added, "@echo off\r\n");
+        std::vector<std::string> asked;
+        const auto lookup = lookUp(c.pathExt, asked);
+        EXPECT_EQ(lookup.outcome, c.outcome);
+        EXPECT_EQ(lookup.program, c.program);
+        EXPECT_EQ(asked, std::vector<std::string>{c.program});
+        if (c.outcome == Outcome::AskFirst) {
+            EXPECT_TRUE(lookup.alternative);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "ReportedLines.h"
 #include "core/files/IoError.h"
+#include "core/files/PathNames.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -50,13 +51,11 @@ class UserFileTest : public ::testing::Test
 {
 protected:
     TempDir root;
-    const std::string folder = root.file("config/quorvelin5200");
+    const std::string folder = core::joinPath(root.file("config"), "quorvelin5200");
     ReportedLines reports;
 
-    std::string path(const std::string& name) const
-    {
-        return root.file("config/quorvelin5200/") + name;
-    }
+    // As reports name it, with the system's own separators.
+    std::string path(const std::string& name) const { return core::joinPath(folder, name); }
     void put(const std::string& name, const std::string& bytes) const
     {
         std::filesystem::create_directories(std::filesystem::u8path(folder));
@@ -124,8 +123,9 @@ TEST_F(UserFileTest, WhatCannotBeUsedIsSetAsideAndReportedOnce)
         TempDir root;
         const std::string folder = root.file("user");
         std::filesystem::create_directory(std::filesystem::u8path(folder));
-        const std::string stored = root.write("user/store", c.bytes);
-        const std::string keptAs = root.file("user/") + c.keptAs;
+        root.write("user/store", c.bytes);
+        const std::string stored = core::joinPath(folder, "store");
+        const std::string keptAs = core::joinPath(folder, c.keptAs);
         ReportedLines reports;
         core::UserFile file(folder, "store", 1);
 
