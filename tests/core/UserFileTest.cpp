@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -210,6 +212,25 @@ TEST_F(UserFileTest, AFolderThatCannotBeMadeFailsTheSave)
     EXPECT_EQ(readRecords(file), std::nullopt);
     EXPECT_THROW(file.write({{"x"}}), core::IoError);
     EXPECT_EQ(readFile(root.file("config")), "a file where the folder would be");
+    EXPECT_EQ(reports.lines, std::vector<std::string>{});
+}
+
+// Without a reporter of the caller's, each report is one line on standard error.
+TEST_F(UserFileTest, ReportedOnStandardErrorUnlessReplaced)
+{
+    put("store", "garbage");
+    const core::UserFileReporter caught = core::setUserFileReporter({});
+    std::ostringstream standardError;
+    std::streambuf* const previous = std::cerr.rdbuf(standardError.rdbuf());
+    core::UserFile file(folder, "store", 1);
+    const bool read = file.read([](StoreRecord&) { return true; });
+    std::cerr.rdbuf(previous);
+    core::setUserFileReporter(caught);
+
+    EXPECT_FALSE(read);
+    EXPECT_EQ(standardError.str(), "Quorvelin5200: " + path("store") +
+                                       " does not parse at line 1: set aside as " +
+                                       path("store.damaged") + "\n");
     EXPECT_EQ(reports.lines, std::vector<std::string>{});
 }
 
