@@ -77,4 +77,9 @@ bool isExistingNonDirectory(const std::string& path);
 // Removes a file if possible, never a directory; never throws.
 void removeFile(const std::string& path);
 
+// Gives the entry at from (a file or a folder) the name to, unless an entry of that name exists:
+// that one is never replaced, and false is returned. Throws IoError when the rename fails
+// otherwise.
+bool renameWithoutReplacing(const std::string& from, const std::string& to);
+
 } // namespace core

@@ -5,8 +5,11 @@
 #include "core/files/IoError.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace core {
@@ -163,6 +166,32 @@ bool isExistingNonDirectory(const std::string& path)
 void removeFile(const std::string& path)
 {
     ::unlink(path.c_str()); // unlike remove(), never takes an empty directory away
+}
+
+bool renameWithoutReplacing(const std::string& from, const std::string& to)
+{
+#ifdef __linux__
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    if (errno != EINVAL && errno != ENOSYS) // EINVAL: a file system that cannot refuse to replace
+        throw IoError(ioCodeFromErrno(errno, from));
+#endif
+    // A hard link is made only where nothing has the name yet.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return true;
+    }
+    if (errno == EEXIST)
+        return false;
+    // A folder, or a file system without hard links: looked for first, then renamed.
+    struct stat info = {};
+    if (::lstat(to.c_str(), &info) == 0)
+        return false;
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        throw IoError(ioCodeFromErrno(errno, from));
+    return true;
 }
 
 } // namespace core

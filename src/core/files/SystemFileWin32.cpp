@@ -181,4 +181,15 @@ void removeFile(const std::string& path)
     ::DeleteFileW(widen(path).c_str());
 }
 
+bool renameWithoutReplacing(const std::string& from, const std::string& to)
+{
+    // Without MOVEFILE_REPLACE_EXISTING an existing entry of that name is never replaced.
+    if (::MoveFileExW(widen(from).c_str(), widen(to).c_str(), 0))
+        return true;
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        return false;
+    throw IoError(int(error));
+}
+
 } // namespace core

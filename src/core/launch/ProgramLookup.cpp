@@ -133,6 +133,25 @@ std::optional<std::string> findProgram(const std::string& name)
                        programExtensionsOfProcess());
 }
 
+std::vector<std::string> programCandidates(const std::string& directory, const std::string& name,
+                                           const std::string& pathExt)
+{
+    return candidates(directory, name, pathExt);
+}
+
+bool isStartableProgram(const std::string& path)
+{
+    return isStartable(path);
+}
+
+std::string unstartableReason(const std::string& path)
+{
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::u8path(path), error))
+        return std::make_error_code(std::errc::permission_denied).message();
+    return std::make_error_code(std::errc::no_such_file_or_directory).message();
+}
+
 std::string programNotFoundReason(const std::string& name, const std::string& currentDirectory,
                                   const std::string& searchPath, const std::string& pathExt)
 {

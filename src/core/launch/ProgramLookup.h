@@ -28,6 +28,17 @@ std::string programExtensionsOfProcess();
 std::vector<std::string> programSearchDirectories(const std::string& currentDirectory,
                                                   const std::string& searchPath);
 
+// The paths findProgram tries in one directory, in the order it tries them.
+std::vector<std::string> programCandidates(const std::string& directory, const std::string& name,
+                                           const std::string& pathExt = "");
+
+// Whether findProgram takes the file at path as one it can start: on POSIX a regular file with
+// permission to run it, on Windows any file that is no folder.
+bool isStartableProgram(const std::string& path);
+
+// Why the program at path cannot be started, in the words of programNotFoundReason.
+std::string unstartableReason(const std::string& path);
+
 // Why findProgram found nothing, in the system's words: "Permission denied" when a file of that
 // name is there but cannot be run, "No such file or directory" when there is none at all.
 std::string programNotFoundReason(const std::string& name, const std::string& currentDirectory,

@@ -24,6 +24,13 @@ struct OptionValues
     std::string frame;
     std::string top;
     int controlIndex = -1; // 0 key, 1 sticka, 2 stickd, 3 mouse; anything else: no choice
+
+    friend bool operator==(const OptionValues& a, const OptionValues& b)
+    {
+        return a.ticked == b.ticked && a.mouse == b.mouse && a.frame == b.frame && a.top == b.top &&
+               a.controlIndex == b.controlIndex;
+    }
+    friend bool operator!=(const OptionValues& a, const OptionValues& b) { return !(a == b); }
 };
 
 // The controls after a loaded record is applied to them: a switch whose byte is exactly 1 is

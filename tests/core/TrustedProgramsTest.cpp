@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/user/TrustedPrograms.h"
+
+#include "ReportedLines.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+using testsupport::readFile;
+using testsupport::ReportedLines;
+using testsupport::TempDir;
+
+// SHA-256 of "" and of "abc".
+const std::string kEmpty = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
+const std::string kAbc = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+
+std::string upper(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return text;
+}
+
+class TrustedProgramsTest : public ::testing::Test
+{
+protected:
+    TempDir root;
+    const std::string user = root.file("quorvelin5200");
+    ReportedLines reports;
+};
+
+// The trust key: that path with those contents, nothing less.
+TEST_F(TrustedProgramsTest, TrustedByPathAndContents)
+{
+    core::TrustedPrograms trusted(user);
+    trusted.load();
+    trusted.trust("/roms/5200", kEmpty);
+    trusted.trust("C:\\roms\\5200.exe", upper(kAbc));
+    trusted.save();
+    core::TrustedPrograms afterRestart(user);
+    afterRestart.load();
+
+    struct
+    {
+        const char* what;
+        std::string path;
+        std::string sha256;
+        bool trusted;
+    } const cases[] = {
+        {"the file trusted", "/roms/5200", kEmpty, true},
+        {"its digest in capitals", "/roms/5200", upper(kEmpty), true},
+        {"a digest given in capitals", "C:\\roms\\5200.exe", kAbc, true},
+        {"changed contents", "/roms/5200", kAbc, false},
+        {"the same contents elsewhere", "/other/5200", kEmpty, false},
+        {"another name tried in the same folder", "C:\\roms\\5200.com", kAbc, false},
+        {"another letter case of the path", "/ROMS/5200", kEmpty, false},
+        {"a path that ends in a separator", "/roms/5200/", kEmpty, false},
+        {"no digest", "/roms/5200", "", false},
+        {"a digest cut short", "/roms/5200", kEmpty.substr(0, 63), false},
+        {"no hexadecimal digest", "/roms/5200", std::string(64, 'g'), false},
+        {"never trusted", "/usr/games/5200", kEmpty, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(trusted.isTrusted(c.path, c.sha256), c.trusted);
+        EXPECT_EQ(afterRestart.isTrusted(c.path, c.sha256), c.trusted);
+    }
+    EXPECT_EQ(readFile(root.file("quorvelin5200/trusted-programs")),
+              "quorvelin5200 trusted-programs 1\n" + kEmpty + "\t/roms/5200\n" + kAbc +
+                  "\tC:\\\\roms\\\\5200.exe\n");
+}
+
+// Run again after a change: the new contents are trusted, the old ones no more.
+TEST_F(TrustedProgramsTest, TrustingChangedContentsReplacesTheOld)
+{
+    core::TrustedPrograms trusted(user);
+    trusted.load();
+    trusted.trust("/roms/5200", kEmpty);
+    trusted.trust("/roms/5200", kAbc);
+    EXPECT_EQ(trusted.size(), 1u);
+    trusted.save();
+    core::TrustedPrograms afterRestart(user);
+    afterRestart.load();
+    EXPECT_TRUE(afterRestart.isTrusted("/roms/5200", kAbc));
+    EXPECT_FALSE(afterRestart.isTrusted("/roms/5200", kEmpty));
+}
+
+TEST_F(TrustedProgramsTest, OnlyAPathAndADigestCanBeTrusted)
+{
+    core::TrustedPrograms trusted(user);
+    EXPECT_THROW(trusted.trust("", kEmpty), std::invalid_argument);
+    EXPECT_THROW(trusted.trust("/roms/5200", "not a digest"), std::invalid_argument);
+    EXPECT_THROW(trusted.trust("/roms/5200", kEmpty + "0"), std::invalid_argument);
+    EXPECT_EQ(trusted.size(), 0u);
+    trusted.save();
+    EXPECT_FALSE(std::filesystem::exists(user));
+}
+
+TEST_F(TrustedProgramsTest, AHundredProgramsComeBack)
+{
+    core::TrustedPrograms trusted(user);
+    trusted.load();
+    for (int i = 0; i < 100; ++i)
+        trusted.trust("/roms/set " + std::to_string(i) + "/5200", i % 2 ? kEmpty : kAbc);
+    trusted.save();
+    core::TrustedPrograms afterRestart(user);
+    afterRestart.load();
+    EXPECT_EQ(afterRestart.size(), 100u);
+    for (int i = 0; i < 100; ++i) {
+        const std::string path = "/roms/set " + std::to_string(i) + "/5200";
+        EXPECT_TRUE(afterRestart.isTrusted(path, i % 2 ? kEmpty : kAbc)) << path;
+        EXPECT_FALSE(afterRestart.isTrusted(path, i % 2 ? kAbc : kEmpty)) << path;
+    }
+}
+
+// A file that does not hold what this program wrote trusts nothing at all, not even its lines
+// that would parse.
+TEST_F(TrustedProgramsTest, ADamagedFileTrustsNothing)
+{
+    const std::string cases[] = {
+        "quorvelin5200 trusted-programs 1\n" + kEmpty + "\t/roms/5200\nxyz\t/other/5200\n",
+        "quorvelin5200 trusted-programs 1\n" + kEmpty + "\t/roms/5200\n" + kAbc + "\n",
+        "quorvelin5200 trusted-programs 1\n" + kEmpty + "\t/roms/5200\n" + kAbc + "\t\n",
+        "quorvelin5200 trusted-programs 1\n" + kEmpty + "\t/roms/5200\t" + kAbc + "\n",
+        "quorvelin5200 trusted-programs 2\n" + kEmpty + "\t/roms/5200\n",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove_all(user);
+        std::filesystem::create_directory(user);
+        root.write("quorvelin5200/trusted-programs", text);
+        core::TrustedPrograms trusted(user);
+        trusted.load();
+        EXPECT_FALSE(trusted.isTrusted("/roms/5200", kEmpty));
+        EXPECT_EQ(trusted.size(), 0u);
+        EXPECT_FALSE(std::filesystem::exists(root.file("quorvelin5200/trusted-programs")));
+    }
+    EXPECT_EQ(reports.lines.size(), std::size(cases));
+}
+
+} // namespace
