@@ -133,11 +133,20 @@ EmulatorRun::~EmulatorRun()
 void EmulatorRun::collect()
 {
     int status = 0;
-    if (::waitpid(pid_, &status, WNOHANG) != pid_)
+    const pid_t ended = ::waitpid(pid_, &status, WNOHANG);
+    // Collected already by someone else (a waitpid(-1) elsewhere in the process): its status is
+    // gone, so there is nothing to tell, but the descriptor must go, or the event loop would
+    // come back here on every pass.
+    const bool collectedElsewhere = ended < 0 && errno == ECHILD;
+    if (ended != pid_ && !collectedElsewhere)
         return;
     processNotifier_->setEnabled(false);
     ::close(processFd_);
     processFd_ = -1;
+    if (collectedElsewhere) {
+        finishWhenDone();
+        return;
+    }
 
     // What it wrote just before it ended comes before the line that says how it ended.
     for (int i = 0; i < kReadsAtEnd && errorFd_ >= 0 && readOnce() == Read::Data; ++i) {
