@@ -116,7 +116,9 @@ EmulatorRun::EmulatorRun(pid_t pid, int processFd, int errorFd, std::string romP
         connect(processNotifier_, &QSocketNotifier::activated, this, &EmulatorRun::collect);
     }
     if (errorFd_ >= 0) {
-        ::fcntl(errorFd_, F_SETFL, ::fcntl(errorFd_, F_GETFL) | O_NONBLOCK);
+        // The read end of a fresh pipe has no other status flag to keep. Only this end: the
+        // emulator's end stays blocking, as a standard error is expected to be.
+        ::fcntl(errorFd_, F_SETFL, O_NONBLOCK);
         errorNotifier_ = new QSocketNotifier(errorFd_, QSocketNotifier::Read, this);
         connect(errorNotifier_, &QSocketNotifier::activated, this, &EmulatorRun::relay);
     }
