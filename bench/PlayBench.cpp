@@ -3,11 +3,13 @@
 #include "QtBenchmarkMain.h"
 #include "RomDirectory.h"
 #include "UPrincipal.h"
+#include "forms/run/EmulatorRun.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 
 #include <spawn.h>
@@ -31,6 +33,32 @@ void BM_Play_Spawn(benchmark::State& state)
     }
 }
 
+// True while this process has a child, ended or not; none is collected here.
+bool anyChildLeft()
+{
+    siginfo_t info{};
+    return ::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0;
+}
+
+// Runs the event loop until the launcher has collected every emulator it started and let go of
+// each one's watcher: the benchmark never collects an emulator itself, so that the launcher's
+// own watching is what runs, as it does for a player.
+void letTheLauncherCollect()
+{
+    for (;;) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!anyChildLeft() && qApp->findChildren<forms::EmulatorRun*>().isEmpty())
+            return;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+std::size_t openDescriptors()
+{
+    const std::filesystem::directory_iterator entries("/proc/self/fd");
+    return std::size_t(std::distance(begin(entries), end(entries)));
+}
+
 // The Play handler: reading the controls, building the command, finding the emulator and
 // starting it; the emulator is the same small program, found in the current directory.
 void BM_Play_Handler(benchmark::State& state)
@@ -44,20 +72,22 @@ void BM_Play_Handler(benchmark::State& state)
     std::filesystem::current_path(dir);
     createApplicationWindows();
     formPrincipal->show();
-    QApplication::processEvents();
+    QApplication::processEvents(); // the first paint, which starts the painting threads
+    letTheLauncherCollect();
+    const std::size_t descriptors = openDescriptors();
     for (auto _ : state) {
         formPrincipal->botaoJogarClick();
         // As for the floor, each emulator ends before the next Play, outside the timing.
         state.PauseTiming();
-        ::waitpid(-1, nullptr, 0);
-        QCoreApplication::processEvents(); // lets the launcher let go of the ended emulator
+        letTheLauncherCollect();
         state.ResumeTiming();
     }
+    // Nothing a Play made is left: no child and no watcher (each iteration waits for that), and
+    // no descriptor (fewer is no fault: idle painting threads end and close theirs).
+    if (openDescriptors() > descriptors)
+        state.SkipWithError("a Play left a descriptor open");
     destroyApplicationWindows();
     std::filesystem::current_path(previous);
-    // Let the reapers collect the last emulators before the process ends.
-    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
-    }
 }
 
 } // namespace

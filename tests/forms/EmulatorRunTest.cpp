@@ -11,8 +11,14 @@
 
 #include <csignal>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using forms::EmulatorFailure;
 using testsupport::StderrCapture;
@@ -26,6 +32,26 @@ bool allRunsDone()
     return qApp->findChildren<forms::EmulatorRun*>().isEmpty();
 }
 
+std::size_t openDescriptors()
+{
+    const std::filesystem::directory_iterator entries("/proc/self/fd");
+    return std::size_t(std::distance(begin(entries), end(entries)));
+}
+
+// What a writer puts into the named pipe at path, read to its end (waits for the writer).
+std::string readFifo(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    std::string text;
+    char buffer[64];
+    ssize_t got = 0;
+    while (fd >= 0 && (got = ::read(fd, buffer, sizeof buffer)) > 0)
+        text.append(buffer, std::size_t(got));
+    if (fd >= 0)
+        ::close(fd);
+    return text;
+}
+
 } // namespace
 
 // A started program's standard error, passed on and kept, and its bad ending told.
@@ -37,6 +63,7 @@ private slots:
     void badEndingsAreToldWithTheLastLines();
     void aGrandchildHoldingTheErrorPipeDoesNotDelayTheReport();
     void severalRunsAreToldApart();
+    void aRunCollectedElsewhereIsLetGo();
     void theEmulatorOutlivesTheLauncherAndWritesOn();
 
 private:
@@ -128,6 +155,29 @@ void EmulatorRunTest::severalRunsAreToldApart()
         QCOMPARE(failure.errorTail, name + " fails\n");
         QCOMPARE(failure.number, name == "first" ? 5 : 6);
     }
+}
+
+void EmulatorRunTest::aRunCollectedElsewhereIsLetGo()
+{
+    TempDir dir;
+    told_.clear();
+    StderrCapture captured;
+    const std::size_t descriptors = openDescriptors();
+    QCOMPARE(::mkfifo(dir.file("pid").c_str(), 0600), 0);
+    // It tells who it is, then ends badly: had the launcher collected it, that would be told.
+    start(dir, "taken", "echo $$ > " + dir.file("pid") + "; exit 7");
+    // Collected by someone else (a handler of its own, a waitpid(-1)) before the event loop runs.
+    const pid_t pid = std::stoi(readFifo(dir.file("pid")));
+    int status = 0;
+    QCOMPARE(::waitpid(pid, &status, 0), pid);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 7);
+
+    // The watcher lets go: it ends, with its descriptors closed, and tells of no ending it never
+    // saw.
+    QTRY_VERIFY_WITH_TIMEOUT(allRunsDone(), 30000);
+    QVERIFY(told_.empty());
+    QCOMPARE(openDescriptors(), descriptors);
+    QVERIFY2(!captured.text().contains("the emulator "), qPrintable(captured.text()));
 }
 
 void EmulatorRunTest::theEmulatorOutlivesTheLauncherAndWritesOn()

@@ -4,6 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
+#ifndef _WIN32
+#include <climits>
+#include <unistd.h>
+#endif
+
 namespace core {
 namespace {
 
@@ -71,13 +76,24 @@ std::string parentDirectory(const std::string& path)
 
 std::string joinPath(const std::string& directory, const std::string& name)
 {
-    if (!directory.empty() && isPathSeparator(directory.back()))
-        return directory + name;
-    return directory + kPathSeparator + name;
+    std::string path;
+    path.reserve(directory.size() + 1 + name.size());
+    path += directory;
+    if (directory.empty() || !isPathSeparator(directory.back()))
+        path += kPathSeparator;
+    path += name;
+    return path;
 }
 
 std::string currentDirectory()
 {
+#ifndef _WIN32
+    // Straight into a buffer: std::filesystem::current_path also allocates the name twice and
+    // takes it apart into components, and every Play asks.
+    char name[PATH_MAX];
+    if (::getcwd(name, sizeof name))
+        return name;
+#endif
     std::error_code error;
     const std::filesystem::path path = std::filesystem::current_path(error);
     // UTF-8 on Windows, where string() would give the ANSI code page and lose what it lacks.

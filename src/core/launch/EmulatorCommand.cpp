@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/launch/EmulatorCommand.h"
 
+#include <iterator>
+
 namespace core {
 namespace {
 
@@ -24,6 +26,8 @@ int controlIndexOf(const std::string& keyword)
 EmulatorCommand buildEmulatorCommand(const LaunchRequest& request)
 {
     EmulatorCommand command{kEmulatorProgram, request.romPath, {}};
+    // The most there can be: a device, every switch and the three numbers.
+    command.options.reserve(1 + std::size(kSwitches) + 3);
     if (request.controlIndex >= 0 && request.controlIndex < int(kControlKeywords.size()))
         command.options.push_back(std::string("-control=") +
                                   kControlKeywords[std::size_t(request.controlIndex)]);
@@ -46,7 +50,9 @@ std::string EmulatorCommand::displayLine() const
 
 std::vector<std::string> EmulatorCommand::arguments() const
 {
-    std::vector<std::string> args{romPath};
+    std::vector<std::string> args;
+    args.reserve(1 + options.size());
+    args.push_back(romPath);
     args.insert(args.end(), options.begin(), options.end());
     return args;
 }

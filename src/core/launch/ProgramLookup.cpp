@@ -31,11 +31,6 @@ bool isStartable(const std::string& path)
     return isExistingNonDirectory(path);
 }
 
-std::vector<std::string> fileNames(const std::string& name, const std::string& pathExt)
-{
-    return windowsProgramNames(name, pathExt);
-}
-
 // The variable as UTF-8 (the narrow getenv gives the ANSI code page), empty when unset.
 std::string environmentVariable(const wchar_t* name)
 {
@@ -58,20 +53,51 @@ bool isStartable(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
            ::access(path.c_str(), X_OK) == 0;
 }
-
-std::vector<std::string> fileNames(const std::string& name, const std::string&)
-{
-    return {name};
-}
 #endif
 
-std::vector<std::string> candidates(const std::string& directory, const std::string& name,
-                                    const std::string& pathExt)
+// Calls visit with each path findProgram tries in directory, in order, until it returns true;
+// returns whether one did.
+template <typename Visit>
+bool visitCandidates(const std::string& directory, const std::string& name,
+                     const std::string& pathExt, Visit&& visit)
 {
-    std::vector<std::string> paths;
-    for (const std::string& fileName : fileNames(name, pathExt))
-        paths.push_back(joinPath(directory, fileName));
-    return paths;
+#ifdef _WIN32
+    for (const std::string& fileName : windowsProgramNames(name, pathExt))
+        if (visit(joinPath(directory, fileName)))
+            return true;
+    return false;
+#else
+    (void)pathExt;
+    return visit(joinPath(directory, name));
+#endif
+}
+
+// Calls visit with each directory findProgram looks in, in order, until it returns true; returns
+// whether one did. The search path is taken apart only as far as it is needed, so that a program
+// in the current directory costs no more than that one directory.
+template <typename Visit>
+bool visitSearchDirectories(const std::string& currentDirectory, const std::string& searchPath,
+                            Visit&& visit)
+{
+    if (visit(currentDirectory))
+        return true;
+    std::string entry;
+    bool quoted = false;
+    for (std::size_t i = 0; i <= searchPath.size(); ++i) {
+        const char c = i < searchPath.size() ? searchPath[i] : kPathListSeparator;
+        if (kQuotedEntries && c == '"') {
+            // As the command interpreter reads PATH: quotes are dropped, and a separator between
+            // them is part of the folder's name ("D:\My;Tools").
+            quoted = !quoted;
+        } else if (c == kPathListSeparator && !(quoted && i < searchPath.size())) {
+            if (visit(entry.empty() ? currentDirectory : entry))
+                return true;
+            entry.clear();
+        } else {
+            entry += c;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -98,33 +124,27 @@ std::string programExtensionsOfProcess()
 std::vector<std::string> programSearchDirectories(const std::string& currentDirectory,
                                                   const std::string& searchPath)
 {
-    std::vector<std::string> directories{currentDirectory};
-    std::string entry;
-    bool quoted = false;
-    for (std::size_t i = 0; i <= searchPath.size(); ++i) {
-        const char c = i < searchPath.size() ? searchPath[i] : kPathListSeparator;
-        if (kQuotedEntries && c == '"') {
-            // As the command interpreter reads PATH: quotes are dropped, and a separator between
-            // them is part of the folder's name ("D:\My;Tools").
-            quoted = !quoted;
-        } else if (c == kPathListSeparator && !(quoted && i < searchPath.size())) {
-            directories.push_back(entry.empty() ? currentDirectory : entry);
-            entry.clear();
-        } else {
-            entry += c;
-        }
-    }
+    std::vector<std::string> directories;
+    visitSearchDirectories(currentDirectory, searchPath, [&](const std::string& directory) {
+        directories.push_back(directory);
+        return false;
+    });
     return directories;
 }
 
 std::optional<std::string> findProgram(const std::string& name, const std::string& currentDirectory,
                                        const std::string& searchPath, const std::string& pathExt)
 {
-    for (const std::string& directory : programSearchDirectories(currentDirectory, searchPath))
-        for (const std::string& candidate : candidates(directory, name, pathExt))
-            if (isStartable(candidate))
-                return candidate;
-    return std::nullopt;
+    std::optional<std::string> found;
+    visitSearchDirectories(currentDirectory, searchPath, [&](const std::string& directory) {
+        return visitCandidates(directory, name, pathExt, [&](std::string candidate) {
+            if (!isStartable(candidate))
+                return false;
+            found = std::move(candidate);
+            return true;
+        });
+    });
+    return found;
 }
 
 std::optional<std::string> findProgram(const std::string& name)
@@ -156,13 +176,16 @@ std::string programNotFoundReason(const std::string& name, const std::string& cu
                                   const std::string& searchPath, const std::string& pathExt)
 {
     // Something by that name that findProgram passed over can only be one that cannot be run.
-    for (const std::string& directory : programSearchDirectories(currentDirectory, searchPath))
-        for (const std::string& candidate : candidates(directory, name, pathExt)) {
-            std::error_code error;
-            if (std::filesystem::exists(std::filesystem::u8path(candidate), error))
-                return std::make_error_code(std::errc::permission_denied).message();
-        }
-    return std::make_error_code(std::errc::no_such_file_or_directory).message();
+    const bool passedOver =
+        visitSearchDirectories(currentDirectory, searchPath, [&](const std::string& directory) {
+            return visitCandidates(directory, name, pathExt, [](const std::string& candidate) {
+                std::error_code error;
+                return std::filesystem::exists(std::filesystem::u8path(candidate), error);
+            });
+        });
+    return std::make_error_code(passedOver ? std::errc::permission_denied
+                                           : std::errc::no_such_file_or_directory)
+        .message();
 }
 
 } // namespace core

@@ -24,31 +24,52 @@ bool isPlainWord(const std::string& word)
     return true;
 }
 
-std::string singleQuoted(const std::string& word)
+void appendSingleQuoted(std::string& line, const std::string& word)
 {
-    std::string quoted = "'";
+    line += '\'';
     for (char c : word) {
         if (c == '\'')
-            quoted += "'\\''";
+            line += "'\\''";
         else
-            quoted += c;
+            line += c;
     }
-    return quoted + "'";
+    line += '\'';
+}
+
+void appendQuoted(std::string& line, const std::string& word)
+{
+    if (isPlainWord(word))
+        line += word;
+    else
+        appendSingleQuoted(line, word);
 }
 
 } // namespace
 
 std::string shellQuote(const std::string& word)
 {
-    return isPlainWord(word) ? word : singleQuoted(word);
+    std::string quoted;
+    appendQuoted(quoted, word);
+    return quoted;
 }
 
 std::string shellCommandLine(const std::string& program, const std::vector<std::string>& arguments)
 {
-    std::string line =
-        program.find('=') == std::string::npos ? shellQuote(program) : singleQuoted(program);
+    // Built in place, in one allocation unless a quote inside a word needs quoting: room for
+    // quotes around every word, a blank before each argument and a line end after.
+    std::size_t size = program.size() + 3;
     for (const std::string& argument : arguments)
-        line += " " + shellQuote(argument);
+        size += argument.size() + 3;
+    std::string line;
+    line.reserve(size);
+    if (program.find('=') == std::string::npos)
+        appendQuoted(line, program);
+    else
+        appendSingleQuoted(line, program);
+    for (const std::string& argument : arguments) {
+        line += ' ';
+        appendQuoted(line, argument);
+    }
     return line;
 }
 

@@ -116,7 +116,9 @@ EmulatorRun::EmulatorRun(pid_t pid, int processFd, int errorFd, std::string romP
         connect(processNotifier_, &QSocketNotifier::activated, this, &EmulatorRun::collect);
     }
     if (errorFd_ >= 0) {
-        ::fcntl(errorFd_, F_SETFL, ::fcntl(errorFd_, F_GETFL) | O_NONBLOCK);
+        // The read end of a fresh pipe has no other status flag to keep. Only this end: the
+        // emulator's end stays blocking, as a standard error is expected to be.
+        ::fcntl(errorFd_, F_SETFL, O_NONBLOCK);
         errorNotifier_ = new QSocketNotifier(errorFd_, QSocketNotifier::Read, this);
         connect(errorNotifier_, &QSocketNotifier::activated, this, &EmulatorRun::relay);
     }
@@ -133,11 +135,20 @@ EmulatorRun::~EmulatorRun()
 void EmulatorRun::collect()
 {
     int status = 0;
-    if (::waitpid(pid_, &status, WNOHANG) != pid_)
+    const pid_t ended = ::waitpid(pid_, &status, WNOHANG);
+    // Collected already by someone else (a waitpid(-1) elsewhere in the process): its status is
+    // gone, so there is nothing to tell, but the descriptor must go, or the event loop would
+    // come back here on every pass.
+    const bool collectedElsewhere = ended < 0 && errno == ECHILD;
+    if (ended != pid_ && !collectedElsewhere)
         return;
     processNotifier_->setEnabled(false);
     ::close(processFd_);
     processFd_ = -1;
+    if (collectedElsewhere) {
+        finishWhenDone();
+        return;
+    }
 
     // What it wrote just before it ended comes before the line that says how it ended.
     for (int i = 0; i < kReadsAtEnd && errorFd_ >= 0 && readOnce() == Read::Data; ++i) {

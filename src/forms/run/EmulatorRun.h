@@ -25,11 +25,12 @@ void reportEndingOnStandardError(const std::string& romPath, int waitStatus);
 
 // One started emulator, watched by the event loop until it has ended and its standard error is
 // closed. Its end is collected through a process descriptor (processFd, -1 when someone else
-// collects it); what it writes to the pipe errorFd (-1 when not captured) is passed on to this
-// program's standard error as it arrives, and its last lines are kept. When it ends badly, the
-// line on standard error is written and onFailure is told, with those lines. Nothing here ever
-// waits: a flood, a line that never ends, or a pipe that a grandchild keeps open cost no more
-// than reading what is there. Takes both descriptors.
+// collects it; an end that someone else collected first is let go, untold); what it writes to the
+// pipe errorFd (-1 when not captured) is passed on to this program's standard error as it
+// arrives, and its last lines are kept. When it ends badly, the line on standard error is written
+// and onFailure is told, with those lines. Nothing here ever waits: a flood, a line that never
+// ends, or a pipe that a grandchild keeps open cost no more than reading what is there. Takes
+// both descriptors.
 class EmulatorRun : public QObject
 {
     Q_OBJECT

@@ -39,14 +39,14 @@ namespace forms {
 namespace {
 
 // Names the program, where it was looked for, and the system's reason.
-std::runtime_error cannotStart(const std::string& program, const std::string& searchPath,
-                               const std::string& reason)
+std::runtime_error cannotStart(const std::string& program, const std::string& currentDirectory,
+                               const std::string& searchPath, const std::string& reason)
 {
     const QString text =
         QCoreApplication::translate("forms::ProgramStarter",
                                     "The emulator program \"%1\" could not be found or started.\n"
                                     "Looked in %2, then PATH (%3).\nReason: %4")
-            .arg(fromSystemText(program), fromSystemText(core::currentDirectory()),
+            .arg(fromSystemText(program), fromSystemText(currentDirectory),
                  fromSystemText(searchPath), QString::fromLocal8Bit(reason.c_str()));
     return std::runtime_error(text.toStdString());
 }
@@ -76,14 +76,13 @@ int spawnInOwnSession(pid_t& pid, const char* path, const std::vector<char*>& ar
 // starting the emulator) and the pipe of its standard error (errorFd, -1 when not captured);
 // without an event loop or such descriptors, a small thread waits and only the line on standard
 // error tells of a bad ending.
-void watchUntilEnded(pid_t pid, const std::string& romPath, int errorFd,
-                     const FailureHandler& onFailure)
+void watchUntilEnded(pid_t pid, const std::string& romPath, int errorFd, FailureHandler onFailure)
 {
     QCoreApplication* application = QCoreApplication::instance();
     // Through syscall(): this C library's header declares pidfd_open without C linkage.
     const int fd = application ? int(::syscall(SYS_pidfd_open, pid, 0)) : -1; // close-on-exec
     if (fd >= 0 || errorFd >= 0)
-        new EmulatorRun(pid, fd, errorFd, romPath, onFailure, application);
+        new EmulatorRun(pid, fd, errorFd, romPath, std::move(onFailure), application);
     if (fd >= 0)
         return;
     try {
@@ -115,19 +114,25 @@ ErrorPipe errorPipeFor(const FailureHandler& onFailure)
         return {};
     return {ends[0], ends[1]};
 }
+
 #endif
+
+std::string commandLine(const std::string& program, const std::vector<std::string>& arguments)
+{
+#ifdef _WIN32
+    // The line the emulator is given, as its C runtime splits it.
+    return core::windowsCommandLine(program, arguments);
+#else
+    return core::shellCommandLine(program, arguments);
+#endif
+}
 
 } // namespace
 
 std::string emulatorCommandLine(const core::EmulatorCommand& command,
                                 const std::optional<std::string>& programPath)
 {
-#ifdef _WIN32
-    // The line the emulator is given, as its C runtime splits it.
-    return core::windowsCommandLine(programPath.value_or(command.program), command.arguments());
-#else
-    return core::shellCommandLine(programPath.value_or(command.program), command.arguments());
-#endif
+    return commandLine(programPath.value_or(command.program), command.arguments());
 }
 
 std::string emulatorCommandLine(const core::EmulatorCommand& command)
@@ -147,6 +152,7 @@ void startDetached(const std::string& programPath, const std::vector<std::string
     (void)onFailure;
 #else
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 3); // the shell and the null pointer too: one allocation
     argv.push_back(const_cast<char*>(programPath.c_str()));
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -172,22 +178,27 @@ void startDetached(const std::string& programPath, const std::vector<std::string
             ::close(errorPipe.read);
         throw std::system_error(error, std::generic_category(), "cannot start " + programPath);
     }
-    watchUntilEnded(pid, romPath, errorPipe.read, onFailure);
+    watchUntilEnded(pid, romPath, errorPipe.read, std::move(onFailure));
 #endif
 }
 
 void startEmulator(const core::EmulatorCommand& command, QWidget* failureOwner)
 {
+    // Each asked once: the lookup, the line on standard error and a failure's text share them.
+    const std::string currentDirectory = core::currentDirectory();
     const std::string searchPath = core::searchPathOfProcess();
     const std::string pathExt = core::programExtensionsOfProcess();
-    const auto path =
-        core::findProgram(command.program, core::currentDirectory(), searchPath, pathExt);
-    // What runs, as a line the user can paste into a shell to try it there.
-    std::cerr << emulatorCommandLine(command, path) << std::endl;
+    const auto path = core::findProgram(command.program, currentDirectory, searchPath, pathExt);
+    const std::vector<std::string> arguments = command.arguments();
+    // What runs, as a line the user can paste into a shell to try it there; written whole, in one
+    // go, so that nothing else's output splits it.
+    std::string line = commandLine(path ? *path : command.program, arguments);
+    line += '\n';
+    std::cerr << line << std::flush;
     if (!path)
-        throw cannotStart(command.program, searchPath,
-                          core::programNotFoundReason(command.program, core::currentDirectory(),
-                                                      searchPath, pathExt));
+        throw cannotStart(
+            command.program, currentDirectory, searchPath,
+            core::programNotFoundReason(command.program, currentDirectory, searchPath, pathExt));
     try {
         std::function<void(const EmulatorFailure&)> onFailure;
         if (failureOwner)
@@ -195,11 +206,11 @@ void startEmulator(const core::EmulatorCommand& command, QWidget* failureOwner)
                 if (owner)
                     showEmulatorFailure(owner, failure);
             };
-        startDetached(*path, command.arguments(), command.romPath, std::move(onFailure));
+        startDetached(*path, arguments, command.romPath, std::move(onFailure));
     } catch (const std::system_error& error) {
-        throw cannotStart(command.program, searchPath, error.code().message());
+        throw cannotStart(command.program, currentDirectory, searchPath, error.code().message());
     } catch (const std::runtime_error& error) {
-        throw cannotStart(command.program, searchPath, error.what());
+        throw cannotStart(command.program, currentDirectory, searchPath, error.what());
     }
 }
 
