@@ -156,7 +156,12 @@ std::optional<std::string> findProgram(const std::string& name)
 std::vector<std::string> programCandidates(const std::string& directory, const std::string& name,
                                            const std::string& pathExt)
 {
-    return candidates(directory, name, pathExt);
+    std::vector<std::string> found;
+    visitCandidates(directory, name, pathExt, [&](std::string candidate) {
+        found.push_back(std::move(candidate));
+        return false;
+    });
+    return found;
 }
 
 bool isStartableProgram(const std::string& path)
