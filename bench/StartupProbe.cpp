@@ -47,7 +47,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     forms::installFontFallbacks();
-    createApplicationWindows();
+    createMainWindow();
     QuitOnFirstPaint quit;
     SwitchOnFirstPaint switchFolder(argc == 3 && std::strcmp(argv[1], "switch") == 0 ? argv[2]
                                                                                      : "");

@@ -15,10 +15,23 @@
 
 void createApplicationWindows()
 {
+    createMainWindow();
+    createOtherWindows();
+}
+
+void createMainWindow()
+{
     QGuiApplication::setWindowIcon(QIcon(programIconPixmap()));
     forms::installButtonKeys();
     forms::preloadStylePixmaps();
     formPrincipal = new TformPrincipal;
+}
+
+void createOtherWindows()
+{
+    // Together, in their order: each of them may open or refresh the next.
+    if (AboutBox)
+        return;
     AboutBox = new TAboutBox;
     formLanguage = new TformLanguage;
     formAddNewLanguage = new TformAddNewLanguage;

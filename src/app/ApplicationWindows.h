@@ -5,6 +5,14 @@
 // window's creation handler included) before the next; all start hidden.
 void createApplicationWindows();
 
+// The main window alone, as start-up makes it: the first paint waits for nothing it does not
+// show. The other three follow in their order with createOtherWindows().
+void createMainWindow();
+
+// Creates the About box, the Languages window and the language creator, unless they exist; the
+// handlers that open them call it first.
+void createOtherWindows();
+
 // Shows the main window, as start-up does once the windows exist.
 void showMainWindow();
 

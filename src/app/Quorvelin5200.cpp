@@ -71,7 +71,7 @@ int main(int argc, char** argv)
     // Before the settings are read: a signal from then on waits for the event loop, which closes
     // the main window the way Close does.
     closeMainWindowAtSessionEnd();
-    createApplicationWindows();
+    createMainWindow();
     if (remember)
         formPrincipal->rememberCurrentFolder();
     showMainWindow();

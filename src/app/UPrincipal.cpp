@@ -2,6 +2,7 @@
 #include "UPrincipal.h"
 #include "ui_UPrincipal.h"
 
+#include "ApplicationWindows.h"
 #include "UAddLanguage.h"
 #include "ULanguageCreator.h"
 #include "USobre.h"
@@ -385,6 +386,7 @@ void TformPrincipal::copyCommandLine()
 
 void TformPrincipal::botaoSobreClick()
 {
+    createOtherWindows();
     AboutBox->exec();
 }
 
@@ -395,6 +397,7 @@ void TformPrincipal::botaoFecharClick()
 
 void TformPrincipal::botaoIdiomaClick()
 {
+    createOtherWindows();
     formLanguage->exec();
 }
 
