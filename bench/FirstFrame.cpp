@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -24,6 +25,27 @@
 
 namespace {
 
+// A home and runtime directory of their own, so that no user's settings or caches take part.
+class FreshHome
+{
+public:
+    FreshHome()
+    {
+        if (!::mkdtemp(path_.data()))
+            throw std::runtime_error("cannot make a home directory");
+        std::filesystem::create_directory(runtime());
+        ::chmod(runtime().c_str(), 0700);
+    }
+    ~FreshHome() { std::filesystem::remove_all(path_); }
+    FreshHome(const FreshHome&) = delete;
+    FreshHome& operator=(const FreshHome&) = delete;
+    const std::string& path() const { return path_; }
+    std::string runtime() const { return path_ + "/run"; }
+
+private:
+    std::string path_ = (std::filesystem::temp_directory_path() / "first-frame-XXXXXX").string();
+};
+
 struct Case
 {
     std::string name;
@@ -32,6 +54,9 @@ struct Case
     std::vector<double> mappedMs;
     std::vector<double> paintedMs;
     std::vector<double> peakMiB;
+    // Each case keeps its own home from round to round: a start in a ROM folder remembers it,
+    // and a start in an empty folder would open the last ROM folder remembered in a shared home.
+    std::unique_ptr<FreshHome> home = std::make_unique<FreshHome>();
 };
 
 struct Options
@@ -77,25 +102,6 @@ std::pair<double, double> medianInterval(std::vector<double> values)
     return {values[low], values[high]};
 }
 
-// A home and runtime directory of their own, so that no user's settings or caches take part.
-class FreshHome
-{
-public:
-    FreshHome()
-    {
-        if (!::mkdtemp(path_.data()))
-            throw std::runtime_error("cannot make a home directory");
-        std::filesystem::create_directory(runtime());
-        ::chmod(runtime().c_str(), 0700);
-    }
-    ~FreshHome() { std::filesystem::remove_all(path_); }
-    const std::string& path() const { return path_; }
-    std::string runtime() const { return path_ + "/run"; }
-
-private:
-    std::string path_ = (std::filesystem::temp_directory_path() / "first-frame-XXXXXX").string();
-};
-
 std::string loadAverage()
 {
     std::string one;
@@ -105,6 +111,12 @@ std::string loadAverage()
 
 void measure(Case& round, bench::FrameWatch& watch, const std::string& directory)
 {
+    const FreshHome& home = *round.home;
+    ::setenv("HOME", home.path().c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", home.runtime().c_str(), 1);
+    // No session bus: Qt's attempt to reach one then fails at once, the same for every program,
+    // instead of starting one through dbus-launch when that is installed.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + home.path() + "/no-bus").c_str(), 1);
     const auto start = std::chrono::steady_clock::now();
     bench::ChildProcess program({round.program}, directory);
     const bench::FrameTimes times = watch.waitForFirstFrame(program);
@@ -151,8 +163,8 @@ void printTable(const std::vector<Case>& cases, const std::string& loadBefore)
             char text[32];
             std::snprintf(text, sizeof text, "%.2fx bare", ratio);
             compared = text;
-            target = "<= 1.3x";
-            verdict = ratio <= 1.3 ? "met" : "not met";
+            target = "<= 1.1x";
+            verdict = ratio <= 1.1 ? "met" : "not met";
         } else if (&c != &bare && c.roms == 1000 && emptyFolder) {
             const double extra = frame - median(emptyFolder->paintedMs);
             char text[48];
@@ -189,24 +201,19 @@ int main(int argc, char** argv)
 {
     try {
         const Options options = parseOptions(argc, argv);
-        std::vector<Case> cases{{"bare window with one label", 0, BARE_LABEL_WINDOW, {}, {}, {}}};
+        std::vector<Case> cases;
+        cases.push_back({"bare window with one label", 0, BARE_LABEL_WINDOW, {}, {}, {}});
         for (int roms : options.sizes)
             cases.push_back({"Quorvelin5200", roms, PROGRAM, {}, {}, {}});
         std::map<int, std::string> directories;
         for (const Case& c : cases)
             directories[c.roms] = bench::romDirectory(c.roms);
 
-        const FreshHome home;
         bench::DisplayServer display;
         ::setenv("DISPLAY", display.name().c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        ::setenv("HOME", home.path().c_str(), 1);
-        // Per-user settings and remembered folders in the fresh home too.
+        // Per-user settings and remembered folders in each case's fresh home too.
         ::unsetenv("XDG_CONFIG_HOME");
-        ::setenv("XDG_RUNTIME_DIR", home.runtime().c_str(), 1);
-        // No session bus: Qt's attempt to reach one then fails at once, the same for every
-        // program, instead of starting one through dbus-launch when that is installed.
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + home.path() + "/no-bus").c_str(), 1);
         bench::FrameWatch watch(display.name());
 
         const std::string loadBefore = loadAverage();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtBenchmarkMain.h"
 #include "RomDirectory.h"
-#include "core/files/PathNames.h"
+#include "core/files/DirectoryListing.h"
 #include "forms/toolkit/TFileListBox.h"
 
 #include <QApplication>
@@ -21,8 +21,8 @@ void BM_ListFill_Floor(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The ROM list as the main window has it: listing, filtering, sorting and handing the names to
-// the view.
+// The ROM list as the main window has it: listing, filtering with the window's masks (*.bin and
+// *.a52), sorting and handing the names to the view.
 void BM_ListFill_FileListBox(benchmark::State& state)
 {
     const std::string dir = bench::romDirectory(int(state.range(0)));
@@ -30,7 +30,7 @@ void BM_ListFill_FileListBox(benchmark::State& state)
     std::filesystem::current_path(dir);
     forms::TFileListBox list;
     std::filesystem::current_path(previous);
-    list.setFileMask("*.bin");
+    list.setFileMask(QString::fromLatin1(core::kRomImageMask));
     list.resize(145, 377);
     for (auto _ : state) {
         list.reread();

@@ -5,6 +5,8 @@
 #include "ApplicationWindows.h"
 #include "FirstPaint.h"
 #include "UPrincipal.h"
+#include "core/user/RecentFolders.h"
+#include "forms/platform/UserFolder.h"
 #include "forms/toolkit/FormFont.h"
 
 #include <QApplication>
@@ -47,7 +49,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     forms::installFontFallbacks();
-    createApplicationWindows();
+    createMainWindow(core::readRecentFolders(forms::userFolder()));
     QuitOnFirstPaint quit;
     SwitchOnFirstPaint switchFolder(argc == 3 && std::strcmp(argv[1], "switch") == 0 ? argv[2]
                                                                                      : "");

@@ -35,9 +35,9 @@ def ratio_row(what, measured, floor, target):
 ratio_row("ROM list fill, 100,000", "BM_ListFill_FileListBox/100000",
           "BM_ListFill_Floor/100000", 1.5)
 growth = per_entry("BM_ListFill_FileListBox", 100000) / per_entry("BM_ListFill_FileListBox", 1000)
-rows.append(("ROM list cost per entry, 100,000 vs 1,000", "", "", f"{growth:.2f}x", "<= 1.5x",
-             "met" if growth <= 1.5 else "NOT met"))
-ratio_row("Start-up to first paint, 0 ROMs", "BM_Startup_Program/0", "BM_Startup_Bare/0", 1.3)
+rows.append(("ROM list cost per entry, 100,000 vs 1,000", "", "", f"{growth:.2f}x", "<= 1.3x",
+             "met" if growth <= 1.3 else "NOT met"))
+ratio_row("Start-up to first paint, 0 ROMs", "BM_Startup_Program/0", "BM_Startup_Bare/0", 1.2)
 ratio_row("Start-up to first paint, 100,000 ROMs", "BM_Startup_Program/100000",
           "BM_Startup_Bare/100000", 1.5)
 extra = counters["BM_Startup_Program/100000"] - counters["BM_Startup_Bare/100000"]

@@ -17,15 +17,23 @@
 
 void createApplicationWindows()
 {
-    createApplicationWindows(core::readRecentFolders(forms::userFolder()));
+    createMainWindow(core::readRecentFolders(forms::userFolder()));
+    createOtherWindows();
 }
 
-void createApplicationWindows(std::vector<std::string> recentFolders)
+void createMainWindow(std::vector<std::string> recentFolders)
 {
     QGuiApplication::setWindowIcon(QIcon(programIconPixmap()));
     forms::installButtonKeys();
     forms::preloadStylePixmaps();
     formPrincipal = new TformPrincipal(std::move(recentFolders));
+}
+
+void createOtherWindows()
+{
+    // Together, in their order: each of them may open or refresh the next.
+    if (AboutBox)
+        return;
     AboutBox = new TAboutBox;
     formLanguage = new TformLanguage;
     formAddNewLanguage = new TformAddNewLanguage;

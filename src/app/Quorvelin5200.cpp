@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     // Before the settings are read: a signal from then on waits for the event loop, which closes
     // the main window the way Close does.
     closeMainWindowAtSessionEnd();
-    createApplicationWindows(std::move(recentFolders));
+    createMainWindow(std::move(recentFolders));
     // Written to the per-user file once the window is up.
     if (remember)
         formPrincipal->rememberCurrentFolder();

@@ -2,6 +2,7 @@
 #include "UPrincipal.h"
 #include "ui_UPrincipal.h"
 
+#include "ApplicationWindows.h"
 #include "CommandLineShown.h"
 #include "FolderSwitch.h"
 #include "UAddLanguage.h"
@@ -325,6 +326,7 @@ void TformPrincipal::copyCommandLine()
 
 void TformPrincipal::botaoSobreClick()
 {
+    createOtherWindows();
     AboutBox->exec();
 }
 
@@ -335,6 +337,7 @@ void TformPrincipal::botaoFecharClick()
 
 void TformPrincipal::botaoIdiomaClick()
 {
+    createOtherWindows();
     formLanguage->exec();
 }
 

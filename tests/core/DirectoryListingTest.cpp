@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace {
 
 using testsupport::TempDir;
@@ -53,6 +58,32 @@ TEST(DirectoryListing, SeveralMasksMakeOneList)
     EXPECT_TRUE(core::matchesMaskList("x.lng", "*.lng"));
     EXPECT_FALSE(core::matchesMaskList("x.lng", "*.bin;"));
 
+    // Masks in capitals, a mask with a wildcard inside, a suffix longer than any name's end that
+    // is folded at once, a bare "*", and names shorter than a suffix.
+    const std::string longSuffix(40, 'x');
+    struct
+    {
+        std::string name;
+        std::string list;
+        bool matches;
+    } const lists[] = {
+        {"game.bin", "*.BIN;*.A52", true},
+        {"GAME.a52", "*.BIN;*.A52", true},
+        {"ab.bin", "?.bin;*.a52", false},
+        {"a.BIN", "?.bin;*.a52", true},
+        {"c.a52", "?.bin;*.a52", true},
+        {"n" + longSuffix, "*" + longSuffix, true},
+        {"n" + longSuffix + "y", "*" + longSuffix, false},
+        {"N" + std::string(40, 'X'), "*.bin;*" + longSuffix, true},
+        {"anything", "*.bin;*", true},
+        {"in", "*.bin", false},
+        {"", "*.bin;*.a52", false},
+    };
+    for (const auto& c : lists) {
+        SCOPED_TRACE(c.name + " ~ " + c.list);
+        EXPECT_EQ(core::matchesMaskList(c.name, c.list), c.matches);
+    }
+
     TempDir dir;
     for (const char* name : {"b.A52", "C.bin", "a.bin", "d.a52", "e.txt", ".hidden.a52"})
         dir.write(name, "x");
@@ -61,6 +92,35 @@ TEST(DirectoryListing, SeveralMasksMakeOneList)
     EXPECT_TRUE(core::holdsMatchingFile(dir.path(), core::kRomImageMask));
     EXPECT_FALSE(core::holdsMatchingFile(dir.path(), "*.lng"));
     EXPECT_FALSE(core::holdsMatchingFile(dir.file("absent"), core::kRomImageMask));
+}
+
+// The sort orders by the eight folded bytes after the start all names share and compares whole
+// names only where those are alike: names that differ in each of those bytes, only past them,
+// only in letter case, in bytes above 0x7f, or that are starts of others.
+TEST(DirectoryListing, SortAgreesWithTheCaseInsensitiveOrderForManyNames)
+{
+    const std::string alphabet = "aAbB .09z\xe9\xc9";
+    std::uint32_t seed = 5200;
+    const auto next = [&seed](std::uint32_t bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    for (const std::string start : {"", "Game Name 1", "same-prefix-aaaaaaaaaaaa"}) {
+        std::vector<std::string> names;
+        for (int i = 0; i < 3000; ++i) {
+            std::string name = start;
+            const std::uint32_t length = next(14);
+            for (std::uint32_t j = 0; j < length; ++j)
+                name += alphabet[next(std::uint32_t(alphabet.size()))];
+            names.push_back(name);
+        }
+        core::NameList list;
+        for (const std::string& name : names)
+            list.push_back(name);
+        core::sortCaseInsensitive(list);
+        std::sort(names.begin(), names.end(), core::caseInsensitiveLess);
+        EXPECT_EQ(list.strings(), names) << "names starting with \"" << start << '"';
+    }
 }
 
 TEST(DirectoryListing, UnreadableOrMissingDirectoryListsNothing)

@@ -5,10 +5,12 @@
 #include "core/files/PathNames.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <numeric>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #ifdef _WIN32
 #include "core/WideText.h"
@@ -42,22 +44,54 @@ bool isPlainFile(const std::string& directory, const struct dirent* entry)
 }
 #endif
 
-// Sorts in caseInsensitiveLess order. Every name is folded once, into one buffer. Names in one
-// folder tend to share a long start ("Game Name 1..."), so each entry also carries the eight
-// folded bytes after the start all names share: most comparisons end on that one integer, and
-// the sort stays in cache instead of chasing a hundred thousand strings.
-void sortCaseInsensitive(std::vector<std::string>& names)
+struct SortEntry
 {
-    std::vector<std::size_t> offsets(names.size() + 1, 0);
-    for (std::size_t i = 0; i < names.size(); ++i)
-        offsets[i + 1] = offsets[i] + names[i].size();
-    std::string folded(offsets.back(), '\0');
-    for (std::size_t i = 0; i < names.size(); ++i)
-        std::transform(names[i].begin(), names[i].end(),
-                       folded.begin() + std::ptrdiff_t(offsets[i]), foldAsciiCase);
+    std::uint64_t prefix; // big-endian, so integer order is byte order; a short key pads 0
+    std::size_t index;
+};
+
+// Orders entries by prefix, equal ones kept in their order: one pass over the keys counts the
+// values of all eight bytes, then one pass for each byte in which the keys differ, the last byte
+// first. Its cost per name stays the same for a thousand names and for a hundred thousand, where
+// a comparison sort's grows with the logarithm.
+void sortByPrefix(std::vector<SortEntry>& entries)
+{
+    constexpr int kBytes = 8;
+    std::array<std::array<std::size_t, 256>, kBytes> counts{};
+    for (const SortEntry& entry : entries)
+        for (int b = 0; b < kBytes; ++b)
+            ++counts[std::size_t(b)][(entry.prefix >> (8 * b)) & 0xff];
+    std::vector<SortEntry> sorted(entries.size());
+    for (int b = 0; b < kBytes; ++b) {
+        std::array<std::size_t, 256>& count = counts[std::size_t(b)];
+        // A byte that all keys share leaves the order as it is: names sharing their ends
+        // (" (1984)") cost no pass for those bytes.
+        if (std::find(count.begin(), count.end(), entries.size()) != count.end())
+            continue;
+        std::size_t position = 0;
+        for (std::size_t& slot : count)
+            position += std::exchange(slot, position);
+        for (const SortEntry& entry : entries)
+            sorted[count[(entry.prefix >> (8 * b)) & 0xff]++] = entry;
+        entries.swap(sorted);
+    }
+}
+
+} // namespace
+
+// Every name is folded once, into one buffer. Names in one folder tend to share a long start
+// ("Game Name 1..."), so each entry carries the eight folded bytes after the start all names
+// share: most names are told apart by that one integer, ordered without comparing strings, and
+// only names whose eight bytes are alike are compared whole.
+void sortCaseInsensitive(NameList& names)
+{
+    const std::string& bytes = names.bytes();
+    std::string folded(bytes.size(), '\0');
+    std::transform(bytes.begin(), bytes.end(), folded.begin(), foldAsciiCase);
     const std::string_view keys(folded);
     const auto key = [&](std::size_t i) {
-        return keys.substr(offsets[i], offsets[i + 1] - offsets[i]);
+        const std::string_view name = names[i];
+        return keys.substr(std::size_t(name.data() - bytes.data()), name.size());
     };
 
     std::size_t shared = names.empty() ? 0 : key(0).size();
@@ -69,12 +103,7 @@ void sortCaseInsensitive(std::vector<std::string>& names)
             k.begin());
     }
 
-    struct Entry
-    {
-        std::uint64_t prefix; // big-endian, so integer order is byte order; a short key pads 0
-        std::size_t index;
-    };
-    std::vector<Entry> entries(names.size());
+    std::vector<SortEntry> entries(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string_view rest = key(i).substr(shared);
         std::uint64_t prefix = 0;
@@ -82,18 +111,78 @@ void sortCaseInsensitive(std::vector<std::string>& names)
             prefix = (prefix << 8) | (b < rest.size() ? static_cast<unsigned char>(rest[b]) : 0u);
         entries[i] = {prefix, i};
     }
-    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
+    sortByPrefix(entries);
+    const auto wholeNameLess = [&](const SortEntry& a, const SortEntry& b) {
         const int byKey = key(a.index).compare(key(b.index));
         return byKey != 0 ? byKey < 0 : names[a.index] < names[b.index];
-    });
-    std::vector<std::string> sorted;
-    sorted.reserve(names.size());
-    for (const Entry& entry : entries)
-        sorted.push_back(std::move(names[entry.index]));
-    names.swap(sorted);
+    };
+    for (auto run = entries.begin(); run != entries.end();) {
+        const std::uint64_t prefix = run->prefix;
+        const auto end = std::find_if(run, entries.end(),
+                                      [&](const SortEntry& e) { return e.prefix != prefix; });
+        if (end - run > 1)
+            std::sort(run, end, wholeNameLess);
+        run = end;
+    }
+
+    NameList sorted;
+    sorted.reserve(names.size(), bytes.size());
+    for (const SortEntry& entry : entries)
+        sorted.push_back(names[entry.index]);
+    names = std::move(sorted);
 }
+
+namespace {
+
+// A mask list read once. Masks of the usual form, "*" and a text without wildcards ("*.bin"),
+// become folded suffixes: each name's last bytes are folded once and compared with every suffix,
+// with no backtracking over a long name. Any other mask is matched by matchesMask.
+class MaskList
+{
+public:
+    explicit MaskList(std::string_view list)
+    {
+        for (std::size_t start = 0;;) {
+            const std::size_t end = list.find(';', start);
+            const std::string_view mask = list.substr(start, end - start);
+            if (!mask.empty() && mask.front() == '*' &&
+                mask.find_first_of("*?", 1) == std::string_view::npos &&
+                mask.size() - 1 <= kLongestSuffix) {
+                std::string suffix(mask.substr(1));
+                std::transform(suffix.begin(), suffix.end(), suffix.begin(), foldAsciiCase);
+                longest_ = std::max(longest_, suffix.size());
+                suffixes_.push_back(std::move(suffix));
+            } else {
+                patterns_.emplace_back(mask);
+            }
+            if (end == std::string_view::npos)
+                break;
+            start = end + 1;
+        }
+    }
+
+    bool matches(std::string_view name) const
+    {
+        char tail[kLongestSuffix];
+        const std::size_t length = std::min(name.size(), longest_);
+        std::transform(name.end() - std::ptrdiff_t(length), name.end(), tail, foldAsciiCase);
+        const std::string_view folded(tail, length);
+        for (const std::string& suffix : suffixes_)
+            if (folded.size() >= suffix.size() &&
+                folded.substr(folded.size() - suffix.size()) == suffix)
+                return true;
+        for (const std::string& pattern : patterns_)
+            if (matchesMask(name, pattern))
+                return true;
+        return false;
+    }
+
+private:
+    static constexpr std::size_t kLongestSuffix = 32;
+    std::vector<std::string> suffixes_;
+    std::vector<std::string> patterns_;
+    std::size_t longest_ = 0;
+};
 
 } // namespace
 
@@ -128,14 +217,7 @@ bool matchesMask(std::string_view name, std::string_view mask)
 
 bool matchesMaskList(std::string_view name, std::string_view list)
 {
-    for (std::size_t start = 0;;) {
-        const std::size_t end = list.find(';', start);
-        if (matchesMask(name, list.substr(start, end - start)))
-            return true;
-        if (end == std::string_view::npos)
-            return false;
-        start = end + 1;
-    }
+    return MaskList(list).matches(name);
 }
 
 bool caseInsensitiveLess(const std::string& a, const std::string& b)
@@ -154,11 +236,12 @@ bool caseInsensitiveLess(const std::string& a, const std::string& b)
 
 namespace {
 
-// Hands each listable plain file of directory that matches mask to take, until take returns
+// Hands each listable plain file of directory that matches the masks to take, until take returns
 // false.
 template <typename Take>
 void forEachMatch(const std::string& directory, std::string_view mask, Take take)
 {
+    const MaskList masks(mask);
 #ifdef _WIN32
     // All names, matched here: the system's own mask would also match the short 8.3 names
     // ("*.bin" would list "Long name.binary" through "LONGNA~1.BIN").
@@ -175,8 +258,8 @@ void forEachMatch(const std::string& directory, std::string_view mask, Take take
     do {
         if ((entry.dwFileAttributes & kNotListed) != 0)
             continue;
-        std::string name = narrow(entry.cFileName);
-        if (isListable(name) && matchesMaskList(name, mask) && !take(std::move(name)))
+        const std::string name = narrow(entry.cFileName);
+        if (isListable(name) && masks.matches(name) && !take(std::string_view(name)))
             break;
     } while (::FindNextFileW(find, &entry));
     ::FindClose(find);
@@ -186,8 +269,7 @@ void forEachMatch(const std::string& directory, std::string_view mask, Take take
         return;
     while (const struct dirent* entry = ::readdir(dir.get())) {
         const std::string_view name = entry->d_name;
-        if (isListable(name) && matchesMaskList(name, mask) && isPlainFile(directory, entry) &&
-            !take(std::string(name)))
+        if (isListable(name) && masks.matches(name) && isPlainFile(directory, entry) && !take(name))
             break;
     }
 #endif
@@ -195,21 +277,26 @@ void forEachMatch(const std::string& directory, std::string_view mask, Take take
 
 } // namespace
 
-std::vector<std::string> listDirectory(const std::string& directory, const std::string& mask)
+NameList listNames(const std::string& directory, const std::string& mask)
 {
-    std::vector<std::string> names;
-    forEachMatch(directory, mask, [&](std::string name) {
-        names.push_back(std::move(name));
+    NameList names;
+    forEachMatch(directory, mask, [&](std::string_view name) {
+        names.push_back(name);
         return true;
     });
     sortCaseInsensitive(names);
     return names;
 }
 
+std::vector<std::string> listDirectory(const std::string& directory, const std::string& mask)
+{
+    return listNames(directory, mask).strings();
+}
+
 bool holdsMatchingFile(const std::string& directory, const std::string& mask)
 {
     bool found = false;
-    forEachMatch(directory, mask, [&](std::string) {
+    forEachMatch(directory, mask, [&](std::string_view) {
         found = true;
         return false;
     });

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/files/NameList.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +23,12 @@ bool matchesMaskList(std::string_view name, std::string_view list);
 // ';'), sorted alphabetically without regard to case, all in one list. Folders, FIFOs, devices,
 // dangling links and hidden names (leading '.') are left out; a link to a plain file counts. A
 // directory that cannot be read lists nothing.
+NameList listNames(const std::string& directory, const std::string& mask);
+// The same, one string for each name.
 std::vector<std::string> listDirectory(const std::string& directory, const std::string& mask);
+
+// Sorts names in caseInsensitiveLess order.
+void sortCaseInsensitive(NameList& names);
 
 // True when directory holds at least one file that listDirectory would list for mask; stops at
 // the first, so a large folder is not read whole.

@@ -22,12 +22,12 @@ std::string toSystemText(const QString& text)
 #endif
 }
 
-QString fromSystemText(const std::string& bytes)
+QString fromSystemText(std::string_view bytes)
 {
 #ifdef _WIN32
-    return QString::fromStdString(bytes);
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 #else
-    return QFile::decodeName(QByteArray::fromStdString(bytes));
+    return QFile::decodeName(QByteArray(bytes.data(), qsizetype(bytes.size())));
 #endif
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace forms {
 
@@ -11,6 +12,6 @@ namespace forms {
 // takes them: UTF-8 on Windows, where core calls the wide (W) functions; elsewhere the file
 // system's own bytes (QFile::encodeName), so that a name that is no UTF-8 still names its file.
 std::string toSystemText(const QString& text);
-QString fromSystemText(const std::string& bytes);
+QString fromSystemText(std::string_view bytes);
 
 } // namespace forms

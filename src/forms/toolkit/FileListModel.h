@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/files/NameList.h"
+
 #include <QAbstractListModel>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace forms {
@@ -17,10 +20,10 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     // The files of the list's own folder, by name; files appended before are dropped.
-    void setNames(std::vector<std::string> names);
+    void setNames(core::NameList names);
     // Files of other folders, after the names: shown by file name, chosen by full path.
     void appendPaths(const std::vector<std::string>& paths);
-    const std::string& name(int row) const { return names_[std::size_t(row)]; }
+    std::string_view name(int row) const;
     // The full path of an appended row; empty for a row of the list's own folder.
     std::string appendedPath(int row) const;
     void setItemHeight(int height) { itemHeight_ = height; }
@@ -29,9 +32,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    std::vector<std::string> names_;
-    std::vector<std::string> appended_; // full paths of the rows after ownCount_
-    std::size_t ownCount_ = 0;
+    core::NameList names_;
+    std::vector<std::string> appended_;      // full paths of the rows after names_
+    std::vector<std::string> appendedNames_; // their file names, as shown
     int itemHeight_ = 13;
 };
 

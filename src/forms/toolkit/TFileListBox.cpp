@@ -55,7 +55,7 @@ void TFileListBox::setEmptyText(const QString& text)
 
 void TFileListBox::reread()
 {
-    model_->setNames(core::listDirectory(directory_, mask_));
+    model_->setNames(core::listNames(directory_, mask_));
     filled_ = true;
 }
 
@@ -63,7 +63,7 @@ void TFileListBox::rereadKeepingSelection()
 {
     const int index = itemIndex();
     const bool ownRow = index >= 0 && model_->appendedPath(index).empty();
-    const std::string selected = ownRow ? model_->name(index) : std::string();
+    const std::string selected = ownRow ? std::string(model_->name(index)) : std::string();
     reread();
     if (!ownRow)
         return;
@@ -85,7 +85,7 @@ std::vector<std::string> TFileListBox::ownNames() const
 {
     std::vector<std::string> names;
     for (int row = 0; row < count() && model_->appendedPath(row).empty(); ++row)
-        names.push_back(model_->name(row));
+        names.emplace_back(model_->name(row));
     return names;
 }
 
@@ -115,7 +115,8 @@ std::string TFileListBox::selectedPath() const
     if (index < 0)
         return std::string();
     const std::string appended = model_->appendedPath(index);
-    return appended.empty() ? core::joinPath(directory_, model_->name(index)) : appended;
+    return appended.empty() ? core::joinPath(directory_, std::string(model_->name(index)))
+                            : appended;
 }
 
 QItemSelectionModel::SelectionFlags TFileListBox::selectionCommand(const QModelIndex& index,
