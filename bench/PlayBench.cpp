@@ -12,8 +12,11 @@
 #include <iterator>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -29,6 +32,37 @@ void BM_Play_Spawn(benchmark::State& state)
             throw std::runtime_error("cannot start the small program");
         state.PauseTiming();
         ::waitpid(pid, nullptr, 0);
+        state.ResumeTiming();
+    }
+}
+
+// What every Play must do besides the spawn, with nothing else: the emulator in a session of its
+// own with its standard error on a pipe, and a process descriptor to learn of its end; both
+// closed, and the emulator collected, outside the timing.
+void BM_Play_SpawnWatched(benchmark::State& state)
+{
+    char* argv[] = {const_cast<char*>(TINY_PROGRAM), const_cast<char*>("/roms/game.bin"), nullptr};
+    for (auto _ : state) {
+        int ends[2] = {-1, -1};
+        if (::pipe2(ends, O_CLOEXEC) != 0)
+            throw std::runtime_error("no pipe");
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+        pid_t pid = 0;
+        if (::posix_spawn(&pid, TINY_PROGRAM, &actions, &attributes, argv, environ) != 0)
+            throw std::runtime_error("cannot start the small program");
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+        ::close(ends[1]);
+        const int watch = int(::syscall(SYS_pidfd_open, pid, 0));
+        state.PauseTiming();
+        ::waitpid(pid, nullptr, 0);
+        ::close(watch);
+        ::close(ends[0]);
         state.ResumeTiming();
     }
 }
@@ -93,6 +127,7 @@ void BM_Play_Handler(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Play_Spawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Play_SpawnWatched)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Play_Handler)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)

@@ -46,6 +46,10 @@ rows.append(("Peak memory above the bare program, 100,000 ROMs",
              f"{counters['BM_Startup_Bare/100000']:.1f} MiB", f"+{extra:.1f} MiB", "<= +20 MiB",
              "met" if extra <= 20 else "NOT met"))
 ratio_row("Play to emulator started", "BM_Play_Handler", "BM_Play_Spawn", 1.2)
+watched = median["BM_Play_Handler"] / median["BM_Play_SpawnWatched"]
+rows.append(("(for reference) Play against the spawn in a session, with a pipe and a watch",
+             f"{median['BM_Play_Handler']:.3g} us", f"{median['BM_Play_SpawnWatched']:.3g} us",
+             f"{watched:.2f}x", "", ""))
 # The switch alone: the run that starts in an empty folder and then opens the ROM folder, less
 # the start in the empty folder; against starting in the ROM folder itself.
 switch = median["BM_Startup_ProgramSwitch/1000"] - median["BM_Startup_Program/0"]

@@ -5,9 +5,11 @@
 #include "ApplicationWindows.h"
 #include "CommandLineShown.h"
 #include "FolderSwitch.h"
+#include "KeptWindowPlace.h"
 #include "UAddLanguage.h"
 #include "ULanguageCreator.h"
 #include "USobre.h"
+#include "UserStoreSave.h"
 #include "core/CommandLine.h"
 #include "core/ShippedLanguages.h"
 #include "core/files/PathNames.h"
@@ -100,6 +102,9 @@ TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* 
     setWindowIconText(forms::applicationTitle());
     move(321, 169);
     forms::keepOnScreen(this);
+    // The player's own size and place, where the window was left last time.
+    windowPlace = std::make_unique<KeptWindowPlace>(this, userFolder);
+    windowPlace->restore();
     resizeLabels();
     keepStoredCaptions();
     shownCommand = new CommandLineShown(ui->botaoJogar, ui->listaArquivos, [this] {
@@ -174,6 +179,8 @@ core::TConfigRecord TformPrincipal::recordToSave()
 
 bool TformPrincipal::saveForSessionEnd()
 {
+    tellUserStoreFailuresOnStandardErrorOnly();
+    windowPlace->remember();
     try {
         FormClose();
         return true;
@@ -197,9 +204,10 @@ bool TformPrincipal::closeForSessionEnd()
 
 void TformPrincipal::closeEvent(QCloseEvent* event)
 {
-    if (forms::runCloseHandler([this] { FormClose(); }))
+    if (forms::runCloseHandler([this] { FormClose(); })) {
+        windowPlace->remember();
         event->accept();
-    else
+    } else
         event->ignore();
 }
 

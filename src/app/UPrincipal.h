@@ -17,6 +17,7 @@
 
 class CommandLineShown;
 class FolderSwitch;
+class KeptWindowPlace;
 
 namespace Ui {
 class TformPrincipal;
@@ -90,6 +91,7 @@ private:
     std::string userFolder;
     FolderSwitch* folders = nullptr;
     CommandLineShown* shownCommand = nullptr;
+    std::unique_ptr<KeptWindowPlace> windowPlace;
     // What a fresh start shows before any settings or language: restored when a folder opens.
     core::OptionValues storedValues;
     std::vector<std::pair<QWidget*, QString>> storedCaptions;

@@ -34,6 +34,8 @@ private slots:
     void fittingOntoTheScreen_data();
     void fittingOntoTheScreen();
     void mainWindowIsMovedOnlyWhenPartlyOff();
+    void theWindowComesBackAsLeft_data();
+    void theWindowComesBackAsLeft();
 
 private:
     std::unique_ptr<AppFixture> app_;
@@ -155,6 +157,33 @@ void ComfortTest::mainWindowIsMovedOnlyWhenPartlyOff()
         QCOMPARE(formPrincipal->pos(), QPoint(321, 169));
     else
         QVERIFY(available.contains(QRect(formPrincipal->pos(), formPrincipal->size())));
+}
+
+void ComfortTest::theWindowComesBackAsLeft_data()
+{
+    QTest::addColumn<QRect>("left");
+    QTest::addColumn<bool>("sameSize");
+    QTest::addColumn<bool>("samePlace");
+    QTest::newRow("larger, elsewhere") << QRect(20, 40, 700, 520) << true << true;
+    QTest::newRow("smaller than its layout") << QRect(30, 40, 200, 150) << false << true;
+    QTest::newRow("on a screen that has gone") << QRect(5000, 4000, 600, 500) << true << false;
+}
+
+void ComfortTest::theWindowComesBackAsLeft()
+{
+    QFETCH(QRect, left);
+    QFETCH(bool, sameSize);
+    QFETCH(bool, samePlace);
+    const QSize layoutSize = formPrincipal->size();
+    formPrincipal->setGeometry(left);
+    app_->restart();
+    const QRect back = formPrincipal->geometry();
+    // The layout's size is the smallest the window can be, however it was left.
+    QCOMPARE(back.size(), sameSize ? left.size() : layoutSize);
+    if (samePlace)
+        QCOMPARE(back.topLeft(), left.topLeft());
+    else
+        QVERIFY(formPrincipal->screen()->availableGeometry().intersects(back));
 }
 
 QTEST_MAIN(ComfortTest)

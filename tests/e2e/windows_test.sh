@@ -3,7 +3,8 @@
 # Under a real window manager (openbox): every secondary window is a dialog of the window that
 # opens it (kept above it, minimised with it, closed by Escape), and the main window made larger
 # gives the room to the ROM list, the other controls keeping their places from its right and
-# bottom edges; smaller than its stored size it cannot be made.
+# bottom edges; smaller than its stored size it cannot be made; the next start opens it at the
+# size it was left at.
 # Usage: windows_test.sh PROGRAM FAKE_EMULATOR
 program="$1"
 fake="$2"
@@ -136,4 +137,11 @@ wait_for_file "$FAKE5200_LOG" || fail "Play at its new place did not start the e
 
 xdotool key --clearmodifiers alt+f
 wait_for_exit
-echo "windows_test: About, Languages, creator and message box dialogs of their openers, minimised together; the larger window's room to the ROM list, never smaller than stored"
+
+# Started again, the window comes back at the size it was left at.
+start_program "$roms"
+[ "$(size_of "$window")" = 700x560 ] ||
+    fail "the window did not come back at its size: $(size_of "$window")"
+xdotool key --clearmodifiers alt+f
+wait_for_exit
+echo "windows_test: About, Languages, creator and message box dialogs of their openers, minimised together; the larger window's room to the ROM list, never smaller than stored, and its size kept for the next start"

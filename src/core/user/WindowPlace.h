@@ -18,6 +18,7 @@ public:
 
     // Reads the place kept before; none when there is none (or the file is set aside).
     void load();
+    const std::string& path() const { return file_.path(); }
     const std::optional<std::string>& bytes() const { return bytes_; }
     void remember(const std::string& bytes);
     // Writes the place when it changed since it was read or last saved. Throws IoError when the
