@@ -88,4 +88,26 @@ Gesucht in %2, danach in PATH (%3).
 Grund: %4</translation>
     </message>
 </context>
+<context>
+    <name>GameOptionsShown</name>
+    <message>
+        <source>&amp;Keep these options for this game</source>
+        <translation>Diese Optionen für dieses Spiel &amp;behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Forget this game&apos;s options</source>
+        <translation>Optionen dieses Spiels &amp;vergessen</translation>
+    </message>
+    <message>
+        <source>This game has options of its own: selecting it shows them.</source>
+        <translation>Dieses Spiel hat eigene Optionen: Wenn Sie es auswählen, werden sie angezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>UserStoreFailure</name>
+    <message>
+        <source>The options kept for single games and for new folders could not be saved in %1 (%2). They stay in effect until the program ends.</source>
+        <translation>Die Optionen für einzelne Spiele und für neue Ordner konnten nicht in %1 gespeichert werden (%2). Sie gelten weiter, bis das Programm beendet wird.</translation>
+    </message>
+</context>
 </TS>

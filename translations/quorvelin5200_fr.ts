@@ -88,4 +88,26 @@ Recherché dans %2, puis dans PATH (%3).
 Raison : %4</translation>
     </message>
 </context>
+<context>
+    <name>GameOptionsShown</name>
+    <message>
+        <source>&amp;Keep these options for this game</source>
+        <translation>&amp;Garder ces options pour ce jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Forget this game&apos;s options</source>
+        <translation>&amp;Oublier les options de ce jeu</translation>
+    </message>
+    <message>
+        <source>This game has options of its own: selecting it shows them.</source>
+        <translation>Ce jeu a ses propres options : elles s’affichent quand vous le sélectionnez.</translation>
+    </message>
+</context>
+<context>
+    <name>UserStoreFailure</name>
+    <message>
+        <source>The options kept for single games and for new folders could not be saved in %1 (%2). They stay in effect until the program ends.</source>
+        <translation>Les options propres à chaque jeu et celles des nouveaux dossiers n’ont pas pu être enregistrées dans %1 (%2). Elles restent en vigueur jusqu’à la fin du programme.</translation>
+    </message>
+</context>
 </TS>
