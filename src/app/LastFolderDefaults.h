@@ -15,7 +15,9 @@ struct FolderSettings;
 // A folder with no settings of its own (no settings file, no per-user record for it) opens with
 // the options of the folder used last: the device, the eight switches, the three numbers and the
 // language. They are remembered at every save of a folder's settings that succeeds. A folder
-// with settings of its own opens with them, as always.
+// with settings of its own opens with them, as always. They come before the per-user settings
+// file that such a folder would otherwise start from (see SettingsPlace.h), which stays the
+// start of a user who has no last folder yet, and the file of folders that take none.
 class LastFolderDefaults
 {
 public:
