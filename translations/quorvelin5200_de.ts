@@ -88,4 +88,26 @@ Gesucht in %2, danach in PATH (%3).
 Grund: %4</translation>
     </message>
 </context>
+<context>
+    <name>GameOptionsShown</name>
+    <message>
+        <source>&amp;Keep these options for this game</source>
+        <translation>Diese Optionen für dieses Spiel &amp;behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Forget this game&apos;s options</source>
+        <translation>Optionen dieses Spiels &amp;vergessen</translation>
+    </message>
+    <message>
+        <source>This game has options of its own: selecting it shows them.</source>
+        <translation>Dieses Spiel hat eigene Optionen: Wenn Sie es auswählen, werden sie angezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>UserStoreFailure</name>
+    <message>
+        <source>Your own settings (the games&apos; options, the last folder&apos;s options, the emulator chosen, the programs trusted, the window&apos;s size) could not be saved in %1 (%2). They stay in effect until the program ends.</source>
+        <translation>Ihre eigenen Einstellungen (Optionen der Spiele und des letzten Ordners, gewählter Emulator, vertrauenswürdige Programme, Fenstergröße) konnten nicht in %1 gespeichert werden (%2). Sie gelten weiter, bis das Programm beendet wird.</translation>
+    </message>
+</context>
 </TS>

@@ -88,4 +88,26 @@ Se ha buscado en %2 y después en PATH (%3).
 Motivo: %4</translation>
     </message>
 </context>
+<context>
+    <name>GameOptionsShown</name>
+    <message>
+        <source>&amp;Keep these options for this game</source>
+        <translation>&amp;Conservar estas opciones para este juego</translation>
+    </message>
+    <message>
+        <source>&amp;Forget this game&apos;s options</source>
+        <translation>&amp;Olvidar las opciones de este juego</translation>
+    </message>
+    <message>
+        <source>This game has options of its own: selecting it shows them.</source>
+        <translation>Este juego tiene opciones propias: al seleccionarlo, se muestran.</translation>
+    </message>
+</context>
+<context>
+    <name>UserStoreFailure</name>
+    <message>
+        <source>Your own settings (the games&apos; options, the last folder&apos;s options, the emulator chosen, the programs trusted, the window&apos;s size) could not be saved in %1 (%2). They stay in effect until the program ends.</source>
+        <translation>No se pudieron guardar en %1 sus ajustes propios (opciones de los juegos y de la última carpeta, emulador elegido, programas de confianza, tamaño de la ventana) (%2). Siguen vigentes hasta que se cierre el programa.</translation>
+    </message>
+</context>
 </TS>

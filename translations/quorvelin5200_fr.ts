@@ -88,4 +88,26 @@ Recherché dans %2, puis dans PATH (%3).
 Raison : %4</translation>
     </message>
 </context>
+<context>
+    <name>GameOptionsShown</name>
+    <message>
+        <source>&amp;Keep these options for this game</source>
+        <translation>&amp;Garder ces options pour ce jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Forget this game&apos;s options</source>
+        <translation>&amp;Oublier les options de ce jeu</translation>
+    </message>
+    <message>
+        <source>This game has options of its own: selecting it shows them.</source>
+        <translation>Ce jeu a ses propres options : elles s’affichent quand vous le sélectionnez.</translation>
+    </message>
+</context>
+<context>
+    <name>UserStoreFailure</name>
+    <message>
+        <source>Your own settings (the games&apos; options, the last folder&apos;s options, the emulator chosen, the programs trusted, the window&apos;s size) could not be saved in %1 (%2). They stay in effect until the program ends.</source>
+        <translation>Vos réglages personnels (options des jeux et du dernier dossier, émulateur choisi, programmes approuvés, taille de la fenêtre) n’ont pas pu être enregistrés dans %1 (%2). Ils restent en vigueur jusqu’à la fin du programme.</translation>
+    </message>
+</context>
 </TS>

@@ -88,4 +88,26 @@ Procurado em %2 e depois no PATH (%3).
 Motivo: %4</translation>
     </message>
 </context>
+<context>
+    <name>GameOptionsShown</name>
+    <message>
+        <source>&amp;Keep these options for this game</source>
+        <translation>&amp;Manter estas opções para este jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Forget this game&apos;s options</source>
+        <translation>&amp;Esquecer as opções deste jogo</translation>
+    </message>
+    <message>
+        <source>This game has options of its own: selecting it shows them.</source>
+        <translation>Este jogo tem opções próprias: ao selecioná-lo, elas são mostradas.</translation>
+    </message>
+</context>
+<context>
+    <name>UserStoreFailure</name>
+    <message>
+        <source>Your own settings (the games&apos; options, the last folder&apos;s options, the emulator chosen, the programs trusted, the window&apos;s size) could not be saved in %1 (%2). They stay in effect until the program ends.</source>
+        <translation>Não foi possível salvar em %1 as suas configurações próprias (opções dos jogos e da última pasta, emulador escolhido, programas confiáveis, tamanho da janela) (%2). Elas continuam valendo até o programa ser fechado.</translation>
+    </message>
+</context>
 </TS>

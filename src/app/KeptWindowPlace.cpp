@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeptWindowPlace.h"
 
-#include "UserStoreSave.h"
-
 #include <QByteArray>
 #include <QWidget>
 
@@ -20,8 +18,8 @@ void KeptWindowPlace::restore()
     window_->restoreGeometry(QByteArray::fromStdString(*bytes));
 }
 
-void KeptWindowPlace::remember()
+void KeptWindowPlace::remember(UserStoreFailure& stores, UserStoreFailure::Tell tell)
 {
     place_.remember(window_->saveGeometry().toStdString());
-    saveUserStore(place_.path(), [this] { place_.save(); });
+    stores.save([this] { place_.save(); }, tell);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "UserStoreFailure.h"
 #include "core/user/WindowPlace.h"
 
 #include <string>
@@ -17,8 +18,9 @@ public:
 
     // Before the window is shown; where nothing was kept, the window stays where it is.
     void restore();
-    // At the close and at the session's end, while the window is still up.
-    void remember();
+    // At the close and at the session's end, while the window is still up; a save that fails is
+    // told through stores as tell says.
+    void remember(UserStoreFailure& stores, UserStoreFailure::Tell tell);
 
 private:
     QWidget* window_;

@@ -5,11 +5,13 @@
 #include "ApplicationWindows.h"
 #include "CommandLineShown.h"
 #include "FolderSwitch.h"
+#include "GameOptionsShown.h"
 #include "KeptWindowPlace.h"
+#include "LastFolderDefaults.h"
 #include "UAddLanguage.h"
 #include "ULanguageCreator.h"
 #include "USobre.h"
-#include "UserStoreSave.h"
+#include "UserStoreFailure.h"
 #include "core/CommandLine.h"
 #include "core/ShippedLanguages.h"
 #include "core/files/PathNames.h"
@@ -92,7 +94,7 @@ QString captionWithoutAccelerator(const QString& caption)
 
 TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* parent)
     : QWidget(parent, forms::kResizableWindowFlags), ui(std::make_unique<Ui::TformPrincipal>()),
-      userFolder(forms::userFolder())
+      userFolder(forms::userFolder()), lastFolder(std::make_unique<LastFolderDefaults>(userFolder))
 {
     ui->setupUi(this);
     // Read from the stored layout before anything moves: a larger window gives its room to the
@@ -102,6 +104,7 @@ TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* 
     setWindowIconText(forms::applicationTitle());
     move(321, 169);
     forms::keepOnScreen(this);
+    userStores = new UserStoreFailure(this, userFolder);
     // The player's own size and place, where the window was left last time.
     windowPlace = std::make_unique<KeptWindowPlace>(this, userFolder);
     windowPlace->restore();
@@ -115,6 +118,10 @@ TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* 
                                 [this] { startInCurrentFolder(); }});
     folders->showCurrentFolder();
     forms::runHandler([this] { FormCreate(); });
+    games = new GameOptionsShown(
+        ui->listaArquivos, userFolder,
+        {[this] { return readOptionValues(); },
+         [this](const core::OptionValues& values) { showOptionValues(values); }});
 }
 
 TformPrincipal::~TformPrincipal() = default;
@@ -137,29 +144,49 @@ void TformPrincipal::loadSettings()
 {
     // A folder that keeps no settings file of its own is decided now, before anything is written.
     const std::string folder = core::currentDirectory();
-    settingsPlace =
-        core::settingsPlace(core::inspectFolderSettings(folder, userFolder), folder, userFolder);
+    const core::FolderSettings state = core::inspectFolderSettings(folder, userFolder);
+    settingsPlace = core::settingsPlace(state, folder, userFolder);
     core::loadSettings(settingsFile, settingsPlace, Config,
                        [this](const core::TConfigRecord& record) {
                            writeOptionValues(core::applyLoadedRecord(record, readOptionValues()));
                        });
+    if (const auto last = lastFolder->forFolder(state)) {
+        LastFolderDefaults::putInto(*last, Config);
+        writeOptionValues(last->options);
+    }
 }
 
-void TformPrincipal::saveSettings()
+void TformPrincipal::saveSettings(bool atSessionEnd)
 {
+    // A game's numbers are refused as the folder's are, though they are kept as texts.
+    if (games->showsGame() && !atSessionEnd)
+        recordToSave(readOptionValues());
+    games->takeShownGame();
+    // A refused number among the folder's options is corrected where it shows.
+    try {
+        core::recordForSave(Config, games->folderOptions());
+    } catch (const core::RefusedNumber&) {
+        games->showFolderOptions();
+    }
     // Every text is converted before any file is touched: a bad number changes nothing.
-    Config = recordToSave();
+    Config = recordToSave(games->folderOptions());
     if (settingsFile.isOpen())
         settingsFile.close();
     // The new record replaces the old file whole, or the old file stays as it was (where the
     // directory takes no new file, the file is rewritten in place instead).
     core::saveSettings(settingsPlace, Config);
+    lastFolder->remember(Config, games->folderOptions());
+    const auto tell =
+        atSessionEnd ? UserStoreFailure::Tell::StandardError : UserStoreFailure::Tell::Now;
+    userStores->save([this] { games->save(); }, tell);
+    userStores->save([this] { lastFolder->save(); }, tell);
+    windowPlace->remember(*userStores, tell);
 }
 
-core::TConfigRecord TformPrincipal::recordToSave()
+core::TConfigRecord TformPrincipal::recordToSave(const core::OptionValues& values)
 {
     try {
-        return core::recordForSave(Config, readOptionValues());
+        return core::recordForSave(Config, values);
     } catch (const core::RefusedNumber& refused) {
         // The edit the message means is the one to correct: focused, its text selected.
         const NumberControls& controls = kNumberControls[std::size_t(refused.field())];
@@ -179,10 +206,8 @@ core::TConfigRecord TformPrincipal::recordToSave()
 
 bool TformPrincipal::saveForSessionEnd()
 {
-    tellUserStoreFailuresOnStandardErrorOnly();
-    windowPlace->remember();
     try {
-        FormClose();
+        saveSettings(true);
         return true;
     } catch (const std::exception& error) {
         // Nobody may be there to answer a box: the session is ending.
@@ -204,10 +229,9 @@ bool TformPrincipal::closeForSessionEnd()
 
 void TformPrincipal::closeEvent(QCloseEvent* event)
 {
-    if (forms::runCloseHandler([this] { FormClose(); })) {
-        windowPlace->remember();
+    if (forms::runCloseHandler([this] { FormClose(); }))
         event->accept();
-    } else
+    else
         event->ignore();
 }
 
@@ -316,10 +340,19 @@ void TformPrincipal::writeOptionValues(const core::OptionValues& values)
     ui->editTop->setText(QString::fromStdString(values.top));
 }
 
+void TformPrincipal::showOptionValues(const core::OptionValues& values)
+{
+    writeOptionValues(values);
+    ui->radioControle->setItemIndex(values.controlIndex);
+}
+
 void TformPrincipal::botaoJogarClick()
 {
-    forms::runHandler(
-        [this] { forms::startEmulator(core::buildEmulatorCommand(readLaunchRequest()), this); });
+    forms::runHandler([this] {
+        games->takeShownGame();
+        userStores->save([this] { games->save(); }, UserStoreFailure::Tell::AfterHandler);
+        forms::startEmulator(core::buildEmulatorCommand(readLaunchRequest()), this);
+    });
 }
 
 QString TformPrincipal::commandLineText() const
@@ -390,6 +423,7 @@ void TformPrincipal::startInCurrentFolder()
 {
     if (settingsFile.isOpen())
         settingsFile.close();
+    games->leaveFolder();
     Config = core::TConfigRecord{};
     restoreStoredState();
     forms::runHandler([this] { FormCreate(); });

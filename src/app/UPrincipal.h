@@ -17,6 +17,9 @@
 
 class CommandLineShown;
 class FolderSwitch;
+class GameOptionsShown;
+class LastFolderDefaults;
+class UserStoreFailure;
 class KeptWindowPlace;
 
 namespace Ui {
@@ -70,8 +73,9 @@ private:
     void FormCreate();
     void FormClose();
     void loadSettings();
-    void saveSettings();
-    core::TConfigRecord recordToSave();
+    // At the session's end nobody may answer a box: a game's numbers are then kept as typed.
+    void saveSettings(bool atSessionEnd = false);
+    core::TConfigRecord recordToSave(const core::OptionValues& values);
     void loadStartupLanguage();
     // With no language saved, the shipped one of the user's locale.
     void applyLocaleLanguage();
@@ -83,6 +87,8 @@ private:
     core::LaunchRequest readLaunchRequest() const;
     core::OptionValues readOptionValues() const;
     void writeOptionValues(const core::OptionValues& values);
+    // The values and their device choice, as a game's or a folder's options are shown.
+    void showOptionValues(const core::OptionValues& values);
 
     std::unique_ptr<Ui::TformPrincipal> ui;
     core::TConfigRecord Config{};
@@ -91,6 +97,9 @@ private:
     std::string userFolder;
     FolderSwitch* folders = nullptr;
     CommandLineShown* shownCommand = nullptr;
+    GameOptionsShown* games = nullptr;
+    std::unique_ptr<LastFolderDefaults> lastFolder;
+    UserStoreFailure* userStores = nullptr;
     std::unique_ptr<KeptWindowPlace> windowPlace;
     // What a fresh start shows before any settings or language: restored when a folder opens.
     core::OptionValues storedValues;

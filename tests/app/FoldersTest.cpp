@@ -170,7 +170,8 @@ void FoldersTest::dropOpensTheFolderOfWhatIsDropped()
     QCOMPARE(savedTop(app_->settingsBytes()), 55);
     QCOMPARE(core::currentDirectory(), other_->path());
     QCOMPARE(listedNames(romList()), QStringList({"y.BIN", "z.a52"}));
-    QCOMPARE(AppFixture::numberTexts(), QStringList({"0", "1", "24"}));
+    // With no settings file of its own, it opens with the options of the folder left.
+    QCOMPARE(AppFixture::numberTexts(), QStringList({"0", "1", "55"}));
     QVERIFY(std::filesystem::exists(other_->file(kSettings)));
     QCOMPARE(core::readRecentFolders(app_->userFolder()), std::vector<std::string>{other_->path()});
 }
@@ -182,6 +183,9 @@ void FoldersTest::eachFolderStartsFresh()
     english.switches = {1, 1, 1, 1, 1, 1};
     english.top = 30;
     app_->dir().write(kSettings, english.bytes());
+    // A folder with a settings file of its own starts from it alone (one without would start
+    // from the last folder's options).
+    other_->write(kSettings, SettingsFixture().bytes());
     app_->start();
     QCOMPARE(mainWindowTexts(), shownTexts(englishTexts()));
     AppFixture::control<QCheckBox>(formPrincipal, "checkDebug")->setChecked(true);
@@ -278,7 +282,8 @@ void FoldersTest::recentFoldersReopenAndVanishedOnesAreNotOffered()
     formPrincipal->openRomFolder(third.path());
     formPrincipal->openRomFolder(app_->dir().path());
 
-    // The list's context menu: Copy command line, Choose ROM folder..., Recent ROM folders.
+    // The list's context menu: Copy command line, Choose ROM folder..., Recent ROM folders, and
+    // after a separator the options kept per game.
     QStringList texts;
     QMenu* recent = nullptr;
     for (QAction* action : romList()->actions()) {
@@ -287,7 +292,8 @@ void FoldersTest::recentFoldersReopenAndVanishedOnesAreNotOffered()
             recent = action->menu();
     }
     QCOMPARE(texts, QStringList({"Copy command line", QString("Choose ROM folder\u2026"),
-                                 "Recent ROM folders"}));
+                                 "Recent ROM folders", "", "&Keep these options for this game",
+                                 "&Forget this game's options"}));
     QVERIFY(recent);
     QStringList offered;
     for (QAction* action : recent->actions())

@@ -175,11 +175,14 @@ void PlayCommandTest::contextMenusOfPlayAndTheListCopy_data()
     QTest::addColumn<QString>("widget");
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("Play") << "botaoJogar" << QStringList{"Copy command line"};
-    // The list's menu also opens other ROM folders.
+    // The list's menu also opens other ROM folders and keeps options per game.
     QTest::newRow("ROM list") << "listaArquivos"
                               << QStringList{"Copy command line",
                                              QString("Choose ROM folder\u2026"),
-                                             "Recent ROM folders"};
+                                             "Recent ROM folders",
+                                             "",
+                                             "&Keep these options for this game",
+                                             "&Forget this game's options"};
 }
 
 void PlayCommandTest::contextMenusOfPlayAndTheListCopy()

@@ -6,6 +6,8 @@
 
 #include <QSize>
 
+#include <algorithm>
+
 namespace forms {
 
 void FileListModel::setNames(core::NameList names)
@@ -44,6 +46,24 @@ std::string FileListModel::appendedPath(int row) const
                : std::string();
 }
 
+void FileListModel::setMarks(std::vector<std::string> marked, const QFont& markFont,
+                             const QString& why)
+{
+    marked_ = std::move(marked);
+    markFont_ = markFont;
+    markWhy_ = why;
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1),
+                         {Qt::FontRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
+}
+
+bool FileListModel::isMarked(int row) const
+{
+    // Looked up as a row is drawn: a binary search, no file access.
+    return std::size_t(row) < names_.size() &&
+           std::binary_search(marked_.begin(), marked_.end(), names_[std::size_t(row)]);
+}
+
 int FileListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(names_.size() + appended_.size());
@@ -57,6 +77,12 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
         return fromSystemText(name(index.row()));
     if (role == Qt::SizeHintRole)
         return QSize(0, itemHeight_);
+    if (marked_.empty() || !isMarked(index.row()))
+        return {};
+    if (role == Qt::FontRole)
+        return markFont_;
+    if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole)
+        return markWhy_;
     return {};
 }
 

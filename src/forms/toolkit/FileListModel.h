@@ -4,6 +4,8 @@
 #include "core/files/NameList.h"
 
 #include <QAbstractListModel>
+#include <QFont>
+#include <QString>
 
 #include <string>
 #include <string_view>
@@ -27,6 +29,10 @@ public:
     // The full path of an appended row; empty for a row of the list's own folder.
     std::string appendedPath(int row) const;
     void setItemHeight(int height) { itemHeight_ = height; }
+    // Rows of the list's own folder whose names are in marked (sorted) are shown in markFont,
+    // with why as their tooltip and accessible description.
+    void setMarks(std::vector<std::string> marked, const QFont& markFont, const QString& why);
+    bool isMarked(int row) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -36,6 +42,9 @@ private:
     std::vector<std::string> appended_;      // full paths of the rows after names_
     std::vector<std::string> appendedNames_; // their file names, as shown
     int itemHeight_ = 13;
+    std::vector<std::string> marked_; // sorted
+    QFont markFont_;
+    QString markWhy_;
 };
 
 } // namespace forms

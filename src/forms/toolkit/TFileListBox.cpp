@@ -6,6 +6,8 @@
 #include "forms/toolkit/FileListModel.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -74,6 +76,36 @@ void TFileListBox::rereadKeepingSelection()
             return;
         }
     }
+}
+
+namespace {
+
+QFont markFont(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+void TFileListBox::setMarkedNames(std::vector<std::string> names, const QString& why)
+{
+    marked_ = std::move(names);
+    markWhy_ = why;
+    model_->setMarks(marked_, markFont(font()), markWhy_);
+}
+
+bool TFileListBox::isMarked(int row) const
+{
+    return model_->isMarked(row);
+}
+
+void TFileListBox::changeEvent(QEvent* event)
+{
+    QListView::changeEvent(event);
+    // The mark is the list's own font made bold, whatever font it is given later.
+    if (event->type() == QEvent::FontChange && !marked_.empty())
+        model_->setMarks(marked_, markFont(font()), markWhy_);
 }
 
 void TFileListBox::appendPaths(const std::vector<std::string>& paths)
@@ -157,8 +189,15 @@ bool TFileListBox::viewportEvent(QEvent* event)
         // The room the row gives its text: its width less the frame margins either side.
         const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
         const int room = visualRect(index).intersected(viewport()->rect()).width() - 2 * margin;
-        if (index.isValid() && fontMetrics().horizontalAdvance(text) > room)
-            QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+        const QFontMetrics metrics(model_->isMarked(index.row()) ? markFont(font()) : font());
+        const bool cut = index.isValid() && metrics.horizontalAdvance(text) > room;
+        // A marked row says why it is marked, after its name when the name does not fit.
+        const QString why = index.data(Qt::ToolTipRole).toString();
+        const QString tip = cut && !why.isEmpty() ? text + QLatin1Char('\n') + why
+                            : cut                 ? text
+                                                  : why;
+        if (!tip.isEmpty())
+            QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
         else
             QToolTip::hideText();
         return true;

@@ -35,6 +35,11 @@ public:
     void reread();
     // Reads the folder again; the selected name stays selected when it is still listed.
     void rereadKeepingSelection();
+    // Shows the rows of these names (from the list's own folder, sorted) in bold, with why as
+    // their tooltip: a mark that reads the same in every style and colour scheme. Kept over a
+    // reread until set again.
+    void setMarkedNames(std::vector<std::string> names, const QString& why);
+    bool isMarked(int row) const;
     // Adds files of other folders after the listed ones, shown by name; selectedPath() gives
     // their full path. The next reread() drops them.
     void appendPaths(const std::vector<std::string>& paths);
@@ -62,12 +67,15 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     FileListModel* model_;
     std::string directory_;
     std::string mask_ = "*";
     QString emptyText_;
+    std::vector<std::string> marked_;
+    QString markWhy_;
     int itemHeight_ = 13;
     bool filled_ = false;
 };

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/records/SettingsRecord.h"
+#include "core/user/GameOptions.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QAction;
+
+namespace forms {
+class TFileListBox;
+}
+
+// Options kept for single games, on the main window's controls. Selecting a game that has
+// options of its own shows them, and the folder's options wait in memory meanwhile; selecting
+// one without shows the folder's options. What the controls show while such a game is selected
+// is that game's: taken into the store when another row is selected, at Play, at a close and at
+// a folder switch. Play reads only the controls, and the folder's settings record is saved from
+// folderOptions(), so that it never holds a game's options. The ROM list's menu keeps and
+// forgets a game's options, and the list marks the games that have them. Games are known by the
+// list's folder and their file name.
+class GameOptionsShown : public QObject
+{
+    Q_OBJECT
+public:
+    struct WindowSteps
+    {
+        std::function<core::OptionValues()> read;            // the controls now
+        std::function<void(const core::OptionValues&)> show; // onto the controls
+    };
+
+    // The store is read here, once: rows are marked from memory, never from the disk.
+    GameOptionsShown(forms::TFileListBox* list, const std::string& userFolder, WindowSteps steps);
+
+    // True while the controls show a game's own options.
+    bool showsGame() const { return !shown_.empty(); }
+    // The folder's options: what the controls show, unless they show a game's.
+    core::OptionValues folderOptions() const;
+    // Moves off the game shown (nothing is selected then), so that the controls show the
+    // folder's options again.
+    void showFolderOptions();
+    // What the controls show becomes the shown game's options, in memory.
+    void takeShownGame();
+    // Writes the store when it changed; throws IoError when the per-user folder takes no file.
+    void save();
+    // The folder is left: the controls belong to no game until the next folder is listed.
+    void leaveFolder();
+
+private:
+    void selectionMoved();
+    void listAboutToChange();
+    void listChanged();
+    void keepForSelectedGame();
+    void forgetShownGame();
+    void showFolderValues();
+    std::string selectedGame() const;
+    void updateMarks();
+    void updateActions();
+
+    forms::TFileListBox* list_;
+    core::GameOptions store_;
+    bool hasStore_;
+    WindowSteps steps_;
+    QAction* keep_;
+    QAction* forget_;
+    std::string folder_; // the listed folder's full path
+    std::string shown_;  // the game whose options the controls show; empty: the folder's
+    core::OptionValues folderValues_; // the folder's options while a game's are shown
+    // The folder's options as they were when the selected game (one without options of its own)
+    // was selected: what the folder goes back to when its changes since are kept for that game.
+    core::OptionValues atSelection_;
+};
