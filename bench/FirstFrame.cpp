@@ -6,6 +6,7 @@
 #include "DisplayServer.h"
 #include "FrameWatch.h"
 #include "RomDirectory.h"
+#include "UserStores.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,6 +209,11 @@ int main(int argc, char** argv)
         std::map<int, std::string> directories;
         for (const Case& c : cases)
             directories[c.roms] = bench::romDirectory(c.roms);
+        // The program reads the per-user stores of a long-time player; the bare window nothing.
+        for (const Case& c : cases)
+            if (c.name == "Quorvelin5200")
+                bench::writeLongUseStores(c.home->path() + "/.config/quorvelin5200",
+                                          bench::romDirectory(1000));
 
         bench::DisplayServer display;
         ::setenv("DISPLAY", display.name().c_str(), 1);

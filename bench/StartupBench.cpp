@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RomDirectory.h"
+#include "UserStores.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -86,4 +88,17 @@ BENCHMARK(BM_Startup_Program)
     ->UseRealTime();
 BENCHMARK(BM_Startup_ProgramSwitch)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // The program's starts read the per-user stores of a long-time player; the bare ones read
+    // nothing.
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"))
+        bench::writeLongUseStores(std::string(config) + "/quorvelin5200",
+                                  bench::romDirectory(1000));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
