@@ -4,6 +4,7 @@
 
 #include "ApplicationWindows.h"
 #include "CommandLineShown.h"
+#include "EmulatorChoice.h"
 #include "FolderSwitch.h"
 #include "UAddLanguage.h"
 #include "ULanguageCreator.h"
@@ -19,7 +20,6 @@
 #include "forms/platform/SystemText.h"
 #include "forms/platform/Translations.h"
 #include "forms/platform/UserFolder.h"
-#include "forms/run/ProgramStarter.h"
 #include "forms/toolkit/ApplicationTitle.h"
 #include "forms/toolkit/GrowingLayout.h"
 #include "forms/toolkit/HandlerGuard.h"
@@ -102,9 +102,11 @@ TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* 
     forms::keepOnScreen(this);
     resizeLabels();
     keepStoredCaptions();
-    shownCommand = new CommandLineShown(ui->botaoJogar, ui->listaArquivos, [this] {
-        return core::buildEmulatorCommand(readLaunchRequest());
-    });
+    shownCommand = new CommandLineShown(
+        ui->botaoJogar, ui->listaArquivos,
+        [this] { return core::buildEmulatorCommand(readLaunchRequest()); },
+        [this] { return emulator->programNow(); });
+    emulator = new EmulatorChoice(ui->botaoJogar, userFolder);
     folders = new FolderSwitch(this, ui->listaArquivos, userFolder, std::move(recentFolders),
                                {[this] { return forms::runCloseHandler([this] { FormClose(); }); },
                                 [this] { startInCurrentFolder(); }});
@@ -310,8 +312,7 @@ void TformPrincipal::writeOptionValues(const core::OptionValues& values)
 
 void TformPrincipal::botaoJogarClick()
 {
-    forms::runHandler(
-        [this] { forms::startEmulator(core::buildEmulatorCommand(readLaunchRequest()), this); });
+    forms::runHandler([this] { emulator->play(core::buildEmulatorCommand(readLaunchRequest())); });
 }
 
 QString TformPrincipal::commandLineText() const

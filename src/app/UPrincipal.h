@@ -16,6 +16,7 @@
 #include <vector>
 
 class CommandLineShown;
+class EmulatorChoice;
 class FolderSwitch;
 
 namespace Ui {
@@ -90,6 +91,7 @@ private:
     std::string userFolder;
     FolderSwitch* folders = nullptr;
     CommandLineShown* shownCommand = nullptr;
+    EmulatorChoice* emulator = nullptr;
     // What a fresh start shows before any settings or language: restored when a folder opens.
     core::OptionValues storedValues;
     std::vector<std::pair<QWidget*, QString>> storedCaptions;
