@@ -70,6 +70,7 @@ expect_plays_unasked() {
 start_x
 start_window_manager
 start_program "$roms"
+xdotool key Home # the list has the focus: its one ROM
 
 # Escape and Return both cancel: nothing runs (seen by the next answer's run being the only one).
 play_and_answer Escape
@@ -85,6 +86,7 @@ expect_plays_unasked folder
 xdotool key --clearmodifiers alt+f
 wait_for_exit
 start_program "$roms"
+xdotool key Home # the list has the focus: its one ROM
 expect_plays_unasked folder
 
 # Changed since: asked about again.
@@ -114,6 +116,7 @@ xdotool key --clearmodifiers alt+f
 wait_for_exit
 [ "$(stat -c %s "$roms/Quorvelin5200.cfg")" = 117 ] || fail "the settings file is not one record"
 start_program "$roms"
+xdotool key Home # the list has the focus: its one ROM
 expect_plays_unasked chosen
 xdotool key --clearmodifiers alt+f
 wait_for_exit

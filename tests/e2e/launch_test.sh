@@ -70,6 +70,7 @@ xdotool windowfocus --sync "$question" key --clearmodifiers alt+r
 wait_for_file "$FAKE5200_LOG.here" || fail "the current directory's 5200 was not started"
 [ -e "$FAKE5200_LOG" ] && fail "the 5200 on PATH was started instead of the current directory's"
 rm "$roms/5200"
+xdotool windowfocus --sync "$window"
 
 # The taskbar text (the icon name on X11) is the application title.
 xprop -id "$window" _NET_WM_ICON_NAME | grep -qF '= "Quorvelin5200"' ||

@@ -60,13 +60,13 @@ trust_program() {
 }
 
 # Makes $work/roms (set as roms) with the fake emulator $fake in it as 5200, recording to
-# $work/emulator.log (exported as FAKE5200_LOG), and trusted as a player trusts it at its first
-# Play (emulator_choice_test.sh asks it the way a player meets it).
+# $work/emulator.log (exported as FAKE5200_LOG). It is trusted as a player trusts it at its first
+# Play, unless $1 is "untrusted" (the test answers the question itself).
 make_rom_folder_with_fake_emulator() {
     roms="$work/roms"
     mkdir -p "$roms"
     cp "$fake" "$roms/5200"
-    trust_program "$roms/5200"
+    [ "${1:-}" = untrusted ] || trust_program "$roms/5200"
     export FAKE5200_LOG="$work/emulator.log"
 }
 
