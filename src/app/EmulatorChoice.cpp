@@ -7,7 +7,6 @@
 #include "core/launch/ProgramLookup.h"
 #include "forms/platform/SystemText.h"
 #include "forms/run/EmulatorDialog.h"
-#include "forms/run/ProgramDigest.h"
 #include "forms/run/ProgramStarter.h"
 #include "forms/run/TrustBox.h"
 #include "forms/toolkit/ErrorBox.h"
@@ -100,7 +99,7 @@ core::EmulatorLookup EmulatorChoice::lookUp()
         core::kEmulatorProgram, core::currentDirectory(), chosen_.program(),
         core::searchPathOfProcess(), core::programExtensionsOfProcess(),
         [this](const std::string& program) {
-            return trusted_.isTrusted(program, forms::fileSha256(program));
+            return trusted_.isTrusted(program, digests_.sha256(program));
         }));
 }
 
@@ -139,7 +138,7 @@ void EmulatorChoice::play(const core::EmulatorCommand& command)
 bool EmulatorChoice::askAboutFolderProgram(core::EmulatorLookup& lookup)
 {
     // The contents that the player is asked about are the ones trusted.
-    const std::string digest = forms::fileSha256(lookup.program);
+    const std::string digest = digests_.sha256(lookup.program);
     switch (forms::askToTrust(lookup.program, lookup.alternative)) {
     case forms::TrustAnswer::RunIt:
         // A file that cannot be read whole has no digest to keep: it runs this once.

@@ -3,6 +3,7 @@
 
 #include "core/user/ChosenEmulator.h"
 #include "core/user/TrustedPrograms.h"
+#include "forms/run/ProgramDigest.h"
 
 #include <QObject>
 
@@ -53,6 +54,7 @@ private:
     QWidget* playButton_;
     core::ChosenEmulator chosen_;
     core::TrustedPrograms trusted_;
+    forms::ProgramDigests digests_;
     QAction* programShown_;
     bool loaded_ = false;
     bool saveFailureReported_ = false;

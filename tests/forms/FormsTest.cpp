@@ -57,6 +57,7 @@ private slots:
     void trustBoxNamesTheFileAndRunsNothingUnlessAnswered();
     void fileSha256IsTheContentsDigest_data();
     void fileSha256IsTheContentsDigest();
+    void programDigestsFollowEveryChange();
 };
 
 void FormsTest::errorBoxAddsFullStopOnlyAfterCharactersAboveIt_data()
@@ -519,6 +520,24 @@ void FormsTest::fileSha256IsTheContentsDigest()
     dir.write("5200", contents.toStdString(), true);
     QCOMPARE(QString::fromStdString(forms::fileSha256(dir.file("5200"))), digest);
     QCOMPARE(forms::fileSha256(dir.file("missing")), std::string());
+}
+
+void FormsTest::programDigestsFollowEveryChange()
+{
+    TempDir dir;
+    const std::string program = dir.write("5200", "abc", true);
+    forms::ProgramDigests digests;
+    const std::string abc = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+    QCOMPARE(digests.sha256(program), abc);
+    QCOMPARE(digests.sha256(program), abc);
+    // Other contents of the same size, the time modified set back: still seen.
+    const auto modified = std::filesystem::last_write_time(std::filesystem::u8path(program));
+    dir.write("5200", "abd", true);
+    std::filesystem::last_write_time(std::filesystem::u8path(program), modified);
+    QCOMPARE(digests.sha256(program), forms::fileSha256(program));
+    QVERIFY(digests.sha256(program) != abc);
+    std::filesystem::remove(std::filesystem::u8path(program));
+    QCOMPARE(digests.sha256(program), std::string());
 }
 
 QTEST_MAIN(FormsTest)

@@ -21,4 +21,22 @@ std::string fileSha256(const std::string& path)
     return hash.result().toHex().toStdString();
 }
 
+std::string ProgramDigests::sha256(const std::string& path)
+{
+    const std::optional<core::FileStamp> before = core::fileStamp(path);
+    if (!before) {
+        known_.erase(path);
+        return {};
+    }
+    const auto found = known_.find(path);
+    if (found != known_.end() && found->second.first == *before)
+        return found->second.second;
+    std::string digest = fileSha256(path);
+    if (!digest.empty() && core::fileStamp(path) == before)
+        known_[path] = {*before, digest};
+    else
+        known_.erase(path);
+    return digest;
+}
+
 } // namespace forms
