@@ -198,7 +198,7 @@ void startEmulator(const core::EmulatorCommand& command, const core::EmulatorLoo
         throw std::logic_error("the folder's own emulator was not asked about");
     const bool found = lookup.outcome != Outcome::NotFound;
     const bool chosen = found && lookup.source == core::EmulatorSource::Chosen;
-    // Asked once: a failure's text names them as they were when the program was looked up.
+    // Where a program found by its name was looked for, for a failure's text.
     const std::string currentDirectory = core::currentDirectory();
     const std::string searchPath = core::searchPathOfProcess();
     const auto fail = [&](const std::string& reason) {
