@@ -30,9 +30,10 @@ shown_box() {
     timeout 30 xdotool search --sync --onlyvisible --name "${1:-^Quorvelin5200\$}" | head -n1
 }
 
+# Waits until no box of the program's is shown.
 wait_gone() {
     for _ in $(seq 1 400); do
-        xdotool search --onlyvisible --name "${1:-^Quorvelin5200\$}" >/dev/null 2>&1 || return 0
+        xdotool search --onlyvisible --name '^Quorvelin5200$' >/dev/null 2>&1 || return 0
         sleep 0.05
     done
     fail "the box did not close"
