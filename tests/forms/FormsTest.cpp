@@ -385,12 +385,6 @@ void FormsTest::missingEmulatorIsReportedByName()
     QString text = reported(lookUp(std::nullopt));
     QVERIFY2(text.contains("\"5200\" could not be found or started"), qPrintable(text));
     QVERIFY2(text.contains("Looked in "), qPrintable(text));
-#ifdef _WIN32
-    dir.write("5200.exe", "not a program", false); // found, but no program
-#else
-    dir.write("5200", "not a program", false); // present but not executable
-#endif
-    QVERIFY(reported(lookUp(std::nullopt)).contains("could not be found or started"));
     // A chosen program that has gone is named by its path, without the places looked in.
     const std::string gone = dir.file("gone-5200");
     text = reported(lookUp(gone));
@@ -398,6 +392,12 @@ void FormsTest::missingEmulatorIsReportedByName()
                              "\" could not be found or started.\n"),
              qPrintable(text));
     QVERIFY2(!text.contains("Looked in"), qPrintable(text));
+#ifdef _WIN32
+    dir.write("5200.exe", "not a program", false); // found, but no program
+#else
+    dir.write("5200", "not a program", false); // present but not executable
+#endif
+    QVERIFY(reported(lookUp(std::nullopt)).contains("could not be found or started"));
     qputenv("PATH", savedPath);
 }
 
