@@ -3,11 +3,15 @@
 #include "QtBenchmarkMain.h"
 #include "RomDirectory.h"
 #include "UPrincipal.h"
+#include "core/user/TrustedPrograms.h"
+#include "forms/platform/UserFolder.h"
 #include "forms/run/EmulatorRun.h"
+#include "forms/run/ProgramDigest.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <stdexcept>
@@ -87,6 +91,19 @@ void letTheLauncherCollect()
     }
 }
 
+// A per-user folder of the benchmark's own that trusts program among 100 trusted programs, as a
+// player who has answered for it (and for 99 other folders) has it.
+void trustAmongOthers(const std::string& program, const std::string& configHome)
+{
+    ::setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+    core::TrustedPrograms trusted(forms::userFolder());
+    for (int i = 1; i < 100; ++i)
+        trusted.trust("/home/player/roms/pack " + std::to_string(i) + "/5200",
+                      std::string(64, "0123456789abcdef"[i % 16]));
+    trusted.trust(program, forms::fileSha256(program));
+    trusted.save();
+}
+
 std::size_t openDescriptors()
 {
     const std::filesystem::directory_iterator entries("/proc/self/fd");
@@ -94,7 +111,8 @@ std::size_t openDescriptors()
 }
 
 // The Play handler: reading the controls, building the command, finding the emulator and
-// starting it; the emulator is the same small program, found in the current directory.
+// starting it; the emulator is the same small program, found in the current directory, where
+// the player trusts it (its contents checked at each Play).
 void BM_Play_Handler(benchmark::State& state)
 {
     const std::string dir = bench::romDirectory(1000);
@@ -102,6 +120,7 @@ void BM_Play_Handler(benchmark::State& state)
     // Unlinked first: an emulator of an earlier run may still be executing.
     std::filesystem::remove(emulator);
     std::filesystem::copy_file(TINY_PROGRAM, emulator);
+    trustAmongOthers(emulator, (std::filesystem::path(dir).parent_path() / "play-config").string());
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir);
     createApplicationWindows();

@@ -37,6 +37,73 @@ Mit Strg+O oder einem Rechtsklick wählen Sie einen ROM-Ordner.</translation>
     </message>
 </context>
 <context>
+    <name>forms::TrustBox</name>
+    <message>
+        <source>This ROM folder holds an emulator program of its own:
+%1
+%2 bytes, modified %3
+
+Run it only if you know where it came from.</source>
+        <translation>Dieser ROM-Ordner enthält ein eigenes Emulatorprogramm:
+%1
+%2 Bytes, geändert %3
+
+Führen Sie es nur aus, wenn Sie wissen, woher es stammt.</translation>
+    </message>
+    <message>
+        <source>&amp;Run it</source>
+        <translation>&amp;Ausführen</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <translation>%1 &amp;verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>forms::EmulatorDialog</name>
+    <message>
+        <source>Emulator program</source>
+        <translation>Emulatorprogramm</translation>
+    </message>
+    <message>
+        <source>Programs (*.exe *.com *.bat *.cmd)</source>
+        <translation>Programme (*.exe *.com *.bat *.cmd)</translation>
+    </message>
+</context>
+<context>
+    <name>EmulatorChoice</name>
+    <message>
+        <source>Emulator…</source>
+        <translation>Emulator…</translation>
+    </message>
+    <message>
+        <source>&amp;Choose emulator…</source>
+        <translation>Emulator &amp;wählen…</translation>
+    </message>
+    <message>
+        <source>Play runs %1</source>
+        <translation>Spielen startet %1</translation>
+    </message>
+    <message>
+        <source>Play asks before it runs %1</source>
+        <translation>Spielen fragt, bevor es %1 startet</translation>
+    </message>
+    <message>
+        <source>The emulator chosen is missing: %1</source>
+        <translation>Der gewählte Emulator fehlt: %1</translation>
+    </message>
+    <message>
+        <source>No emulator found</source>
+        <translation>Kein Emulator gefunden</translation>
+    </message>
+    <message>
+        <source>The emulator settings could not be kept for the next start; they apply until the program ends.
+%1</source>
+        <translation>Die Emulator-Einstellungen konnten nicht für den nächsten Start gespeichert werden; sie gelten, bis das Programm beendet wird.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TformPrincipal</name>
     <message>
         <source>ROM images</source>
@@ -86,6 +153,14 @@ Reason: %4</source>
         <translation>Das Emulatorprogramm „%1“ wurde nicht gefunden oder konnte nicht gestartet werden.
 Gesucht in %2, danach in PATH (%3).
 Grund: %4</translation>
+    </message>
+    <message>
+        <source>The emulator program &quot;%1&quot; could not be found or started.
+It is the one chosen with Emulator… in Play&apos;s menu.
+Reason: %2</source>
+        <translation>Das Emulatorprogramm „%1“ wurde nicht gefunden oder konnte nicht gestartet werden.
+Es wurde mit „Emulator…“ im Menü von „Spielen“ gewählt.
+Grund: %2</translation>
     </message>
 </context>
 <context>

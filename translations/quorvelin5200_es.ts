@@ -37,6 +37,73 @@ Pulse Ctrl+O o haga clic con el botón derecho para elegir una carpeta de ROM.</
     </message>
 </context>
 <context>
+    <name>forms::TrustBox</name>
+    <message>
+        <source>This ROM folder holds an emulator program of its own:
+%1
+%2 bytes, modified %3
+
+Run it only if you know where it came from.</source>
+        <translation>Esta carpeta de ROM contiene un programa emulador propio:
+%1
+%2 bytes, modificado %3
+
+Ejecútelo solo si sabe de dónde procede.</translation>
+    </message>
+    <message>
+        <source>&amp;Run it</source>
+        <translation>&amp;Ejecutarlo</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <translation>&amp;Usar %1</translation>
+    </message>
+</context>
+<context>
+    <name>forms::EmulatorDialog</name>
+    <message>
+        <source>Emulator program</source>
+        <translation>Programa emulador</translation>
+    </message>
+    <message>
+        <source>Programs (*.exe *.com *.bat *.cmd)</source>
+        <translation>Programas (*.exe *.com *.bat *.cmd)</translation>
+    </message>
+</context>
+<context>
+    <name>EmulatorChoice</name>
+    <message>
+        <source>Emulator…</source>
+        <translation>Emulador…</translation>
+    </message>
+    <message>
+        <source>&amp;Choose emulator…</source>
+        <translation>&amp;Elegir emulador…</translation>
+    </message>
+    <message>
+        <source>Play runs %1</source>
+        <translation>Jugar ejecuta %1</translation>
+    </message>
+    <message>
+        <source>Play asks before it runs %1</source>
+        <translation>Jugar pregunta antes de ejecutar %1</translation>
+    </message>
+    <message>
+        <source>The emulator chosen is missing: %1</source>
+        <translation>Falta el emulador elegido: %1</translation>
+    </message>
+    <message>
+        <source>No emulator found</source>
+        <translation>No se ha encontrado ningún emulador</translation>
+    </message>
+    <message>
+        <source>The emulator settings could not be kept for the next start; they apply until the program ends.
+%1</source>
+        <translation>La configuración del emulador no se ha podido guardar para el próximo inicio; se aplica hasta que el programa termine.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TformPrincipal</name>
     <message>
         <source>ROM images</source>
@@ -86,6 +153,14 @@ Reason: %4</source>
         <translation>No se ha encontrado o no se ha podido iniciar el programa emulador «%1».
 Se ha buscado en %2 y después en PATH (%3).
 Motivo: %4</translation>
+    </message>
+    <message>
+        <source>The emulator program &quot;%1&quot; could not be found or started.
+It is the one chosen with Emulator… in Play&apos;s menu.
+Reason: %2</source>
+        <translation>No se ha encontrado o no se ha podido iniciar el programa emulador «%1».
+Es el elegido con «Emulador…» en el menú de Jugar.
+Motivo: %2</translation>
     </message>
 </context>
 <context>

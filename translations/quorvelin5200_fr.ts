@@ -37,6 +37,73 @@ Appuyez sur Ctrl+O ou faites un clic droit pour choisir un dossier de ROM.</tran
     </message>
 </context>
 <context>
+    <name>forms::TrustBox</name>
+    <message>
+        <source>This ROM folder holds an emulator program of its own:
+%1
+%2 bytes, modified %3
+
+Run it only if you know where it came from.</source>
+        <translation>Ce dossier de ROM contient son propre programme d’émulation :
+%1
+%2 octets, modifié le %3
+
+Ne l’exécutez que si vous savez d’où il vient.</translation>
+    </message>
+    <message>
+        <source>&amp;Run it</source>
+        <translation>&amp;Exécuter</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <translation>&amp;Utiliser %1</translation>
+    </message>
+</context>
+<context>
+    <name>forms::EmulatorDialog</name>
+    <message>
+        <source>Emulator program</source>
+        <translation>Programme d’émulation</translation>
+    </message>
+    <message>
+        <source>Programs (*.exe *.com *.bat *.cmd)</source>
+        <translation>Programmes (*.exe *.com *.bat *.cmd)</translation>
+    </message>
+</context>
+<context>
+    <name>EmulatorChoice</name>
+    <message>
+        <source>Emulator…</source>
+        <translation>Émulateur…</translation>
+    </message>
+    <message>
+        <source>&amp;Choose emulator…</source>
+        <translation>&amp;Choisir l’émulateur…</translation>
+    </message>
+    <message>
+        <source>Play runs %1</source>
+        <translation>Jouer lance %1</translation>
+    </message>
+    <message>
+        <source>Play asks before it runs %1</source>
+        <translation>Jouer demande avant de lancer %1</translation>
+    </message>
+    <message>
+        <source>The emulator chosen is missing: %1</source>
+        <translation>L’émulateur choisi est introuvable : %1</translation>
+    </message>
+    <message>
+        <source>No emulator found</source>
+        <translation>Aucun émulateur trouvé</translation>
+    </message>
+    <message>
+        <source>The emulator settings could not be kept for the next start; they apply until the program ends.
+%1</source>
+        <translation>Les réglages de l’émulateur n’ont pas pu être conservés pour le prochain démarrage ; ils s’appliquent jusqu’à la fermeture du programme.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TformPrincipal</name>
     <message>
         <source>ROM images</source>
@@ -86,6 +153,14 @@ Reason: %4</source>
         <translation>L’émulateur « %1 » est introuvable ou n’a pas pu être lancé.
 Recherché dans %2, puis dans PATH (%3).
 Raison : %4</translation>
+    </message>
+    <message>
+        <source>The emulator program &quot;%1&quot; could not be found or started.
+It is the one chosen with Emulator… in Play&apos;s menu.
+Reason: %2</source>
+        <translation>L’émulateur « %1 » est introuvable ou n’a pas pu être lancé.
+C’est celui choisi avec « Émulateur… » dans le menu de Jouer.
+Raison : %2</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,73 @@ Pressione Ctrl+O ou clique com o botão direito para escolher uma pasta de ROMs.
     </message>
 </context>
 <context>
+    <name>forms::TrustBox</name>
+    <message>
+        <source>This ROM folder holds an emulator program of its own:
+%1
+%2 bytes, modified %3
+
+Run it only if you know where it came from.</source>
+        <translation>Esta pasta de ROMs contém um programa emulador próprio:
+%1
+%2 bytes, modificado em %3
+
+Execute-o apenas se souber de onde ele veio.</translation>
+    </message>
+    <message>
+        <source>&amp;Run it</source>
+        <translation>&amp;Executar</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <translation>&amp;Usar %1</translation>
+    </message>
+</context>
+<context>
+    <name>forms::EmulatorDialog</name>
+    <message>
+        <source>Emulator program</source>
+        <translation>Programa emulador</translation>
+    </message>
+    <message>
+        <source>Programs (*.exe *.com *.bat *.cmd)</source>
+        <translation>Programas (*.exe *.com *.bat *.cmd)</translation>
+    </message>
+</context>
+<context>
+    <name>EmulatorChoice</name>
+    <message>
+        <source>Emulator…</source>
+        <translation>Emulador…</translation>
+    </message>
+    <message>
+        <source>&amp;Choose emulator…</source>
+        <translation>&amp;Escolher emulador…</translation>
+    </message>
+    <message>
+        <source>Play runs %1</source>
+        <translation>Jogar executa %1</translation>
+    </message>
+    <message>
+        <source>Play asks before it runs %1</source>
+        <translation>Jogar pergunta antes de executar %1</translation>
+    </message>
+    <message>
+        <source>The emulator chosen is missing: %1</source>
+        <translation>O emulador escolhido não existe mais: %1</translation>
+    </message>
+    <message>
+        <source>No emulator found</source>
+        <translation>Nenhum emulador encontrado</translation>
+    </message>
+    <message>
+        <source>The emulator settings could not be kept for the next start; they apply until the program ends.
+%1</source>
+        <translation>As configurações do emulador não puderam ser guardadas para o próximo início; valem até o programa terminar.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TformPrincipal</name>
     <message>
         <source>ROM images</source>
@@ -86,6 +153,14 @@ Reason: %4</source>
         <translation>O programa emulador &quot;%1&quot; não foi encontrado ou não pôde ser iniciado.
 Procurado em %2 e depois no PATH (%3).
 Motivo: %4</translation>
+    </message>
+    <message>
+        <source>The emulator program &quot;%1&quot; could not be found or started.
+It is the one chosen with Emulator… in Play&apos;s menu.
+Reason: %2</source>
+        <translation>O programa emulador &quot;%1&quot; não foi encontrado ou não pôde ser iniciado.
+É o escolhido com &quot;Emulador…&quot; no menu de Jogar.
+Motivo: %2</translation>
     </message>
 </context>
 <context>

@@ -14,8 +14,10 @@
 #include <QWidget>
 
 CommandLineShown::CommandLineShown(QWidget* playButton, QWidget* romList,
-                                   std::function<core::EmulatorCommand()> commandNow)
-    : QObject(playButton), playButton_(playButton), commandNow_(std::move(commandNow))
+                                   std::function<core::EmulatorCommand()> commandNow,
+                                   std::function<std::optional<std::string>()> programNow)
+    : QObject(playButton), playButton_(playButton), commandNow_(std::move(commandNow)),
+      programNow_(std::move(programNow))
 {
     auto* copyAction = new QAction(tr("Copy command line"), playButton);
     connect(copyAction, &QAction::triggered, this, &CommandLineShown::copy);
@@ -28,7 +30,7 @@ CommandLineShown::CommandLineShown(QWidget* playButton, QWidget* romList,
 
 QString CommandLineShown::text() const
 {
-    return forms::fromSystemText(forms::emulatorCommandLine(commandNow_()));
+    return forms::fromSystemText(forms::emulatorCommandLine(commandNow_(), programNow_()));
 }
 
 void CommandLineShown::copy()

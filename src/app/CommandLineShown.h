@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 class QWidget;
 
@@ -14,13 +16,15 @@ struct EmulatorCommand;
 
 // The command Play would run now, shown to the player: as Play's tooltip, worked out when it is
 // asked for, and put on the clipboard by "Copy command line" in the menus of Play and the ROM
-// list. commandNow reads the window's controls at that moment.
+// list. commandNow reads the window's controls at that moment, programNow finds the emulator that
+// Play would start then (none: it is shown by its bare name).
 class CommandLineShown : public QObject
 {
     Q_OBJECT
 public:
     CommandLineShown(QWidget* playButton, QWidget* romList,
-                     std::function<core::EmulatorCommand()> commandNow);
+                     std::function<core::EmulatorCommand()> commandNow,
+                     std::function<std::optional<std::string>()> programNow);
 
     // As one line for a shell (on Windows, as the emulator's command line).
     QString text() const;
@@ -32,4 +36,5 @@ protected:
 private:
     QWidget* playButton_;
     std::function<core::EmulatorCommand()> commandNow_;
+    std::function<std::optional<std::string>()> programNow_;
 };

@@ -4,6 +4,7 @@
 
 #include "ApplicationWindows.h"
 #include "CommandLineShown.h"
+#include "EmulatorChoice.h"
 #include "FolderSwitch.h"
 #include "GameOptionsShown.h"
 #include "KeptWindowPlace.h"
@@ -23,7 +24,6 @@
 #include "forms/platform/SystemText.h"
 #include "forms/platform/Translations.h"
 #include "forms/platform/UserFolder.h"
-#include "forms/run/ProgramStarter.h"
 #include "forms/toolkit/ApplicationTitle.h"
 #include "forms/toolkit/GrowingLayout.h"
 #include "forms/toolkit/HandlerGuard.h"
@@ -110,9 +110,11 @@ TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* 
     windowPlace->restore();
     resizeLabels();
     keepStoredCaptions();
-    shownCommand = new CommandLineShown(ui->botaoJogar, ui->listaArquivos, [this] {
-        return core::buildEmulatorCommand(readLaunchRequest());
-    });
+    shownCommand = new CommandLineShown(
+        ui->botaoJogar, ui->listaArquivos,
+        [this] { return core::buildEmulatorCommand(readLaunchRequest()); },
+        [this] { return emulator->programNow(); });
+    emulator = new EmulatorChoice(ui->botaoJogar, userFolder);
     folders = new FolderSwitch(this, ui->listaArquivos, userFolder, std::move(recentFolders),
                                {[this] { return forms::runCloseHandler([this] { FormClose(); }); },
                                 [this] { startInCurrentFolder(); }});
@@ -351,7 +353,7 @@ void TformPrincipal::botaoJogarClick()
     forms::runHandler([this] {
         games->takeShownGame();
         userStores->save([this] { games->save(); }, UserStoreFailure::Tell::AfterHandler);
-        forms::startEmulator(core::buildEmulatorCommand(readLaunchRequest()), this);
+        emulator->play(core::buildEmulatorCommand(readLaunchRequest()));
     });
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 class CommandLineShown;
+class EmulatorChoice;
 class FolderSwitch;
 class GameOptionsShown;
 class LastFolderDefaults;
@@ -101,6 +102,7 @@ private:
     std::unique_ptr<LastFolderDefaults> lastFolder;
     UserStoreFailure* userStores = nullptr;
     std::unique_ptr<KeptWindowPlace> windowPlace;
+    EmulatorChoice* emulator = nullptr;
     // What a fresh start shows before any settings or language: restored when a folder opens.
     core::OptionValues storedValues;
     std::vector<std::pair<QWidget*, QString>> storedCaptions;

@@ -3,6 +3,12 @@
 
 #include "ApplicationWindows.h"
 #include "UPrincipal.h"
+#include "core/files/PathNames.h"
+#include "core/launch/EmulatorCommand.h"
+#include "core/launch/EmulatorLookup.h"
+#include "core/launch/ProgramLookup.h"
+#include "core/user/TrustedPrograms.h"
+#include "forms/run/ProgramDigest.h"
 #include "support/ModalWatcher.h"
 
 #include <QLineEdit>
@@ -61,6 +67,20 @@ QStringList AppFixture::closeReporting()
     else if (!formPrincipal->isVisible())
         texts << "<refused, yet hidden>";
     return texts;
+}
+
+void AppFixture::trustFolderEmulator()
+{
+    // The path as Play's lookup finds it in the ROM folder, so that the key is the very same.
+    const core::EmulatorCandidates found = core::findEmulatorCandidates(
+        core::kEmulatorProgram, core::currentDirectory(), std::nullopt, "",
+        core::programExtensionsOfProcess(), [](const std::string&) { return false; });
+    if (!found.folderProgram)
+        qFatal("no emulator program in the ROM folder to trust");
+    core::TrustedPrograms trusted(userFolder());
+    trusted.load();
+    trusted.trust(*found.folderProgram, forms::fileSha256(*found.folderProgram));
+    trusted.save();
 }
 
 std::string AppFixture::settingsBytes() const

@@ -49,6 +49,9 @@ public:
     // Closes the main window and returns the texts its error boxes showed, followed by
     // "<closed>" when it closed (or "<refused, yet hidden>" when it refused and hid anyway).
     QStringList closeReporting();
+    // Trusts the emulator program in the ROM folder as "Run it" does, with its contents now, in
+    // the per-user store: for the next run, or this one when no Play or menu has read it yet.
+    void trustFolderEmulator();
     // The settings file's bytes as they are on disk now.
     std::string settingsBytes() const;
     // Closes, destroys and starts again, as a second run in the same directory.

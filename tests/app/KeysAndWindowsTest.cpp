@@ -63,6 +63,7 @@ void KeysAndWindowsTest::init()
     app_->dir().write("en.lng", testsupport::languageRecordBytes(testsupport::englishTexts()));
     log_ = QString::fromStdString(app_->dir().file("emulator.log"));
     testsupport::installFakeEmulator(QString::fromStdString(app_->dir().path()), log_);
+    app_->trustFolderEmulator(); // as the player answered its question in an earlier run
     app_->start();
 }
 

@@ -69,6 +69,7 @@ void LanguageTest::init()
     app_ = std::make_unique<AppFixture>();
     log_ = QString::fromStdString(app_->dir().file("emulator.log"));
     testsupport::installFakeEmulator(QString::fromStdString(app_->dir().path()), log_);
+    app_->trustFolderEmulator(); // as the player answered its question in an earlier run
 }
 
 QStringList LanguageTest::play()

@@ -323,10 +323,18 @@ void LocaleStartTest::theProgramsOtherTextsFollowTheLocale()
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", "/nonexistent");
     {
-        testsupport::ModalWatcher watcher;
+        QStringList buttons;
+        testsupport::ModalWatcher watcher([&](QWidget* modal) {
+            for (QAbstractButton* button : qobject_cast<QMessageBox*>(modal)->buttons())
+                buttons << button->text();
+            testsupport::dismiss(modal);
+        });
         QTest::mouseClick(AppFixture::control<QPushButton>(formPrincipal, "botaoJogar"),
                           Qt::LeftButton);
         qputenv("PATH", path);
+        // The way out it offers, in German too.
+        QVERIFY2(buttons.contains(QString("Emulator &w\u00e4hlen\u2026")),
+                 qPrintable(buttons.join('|')));
         QCOMPARE(watcher.texts.size(), 1);
         QCOMPARE(watcher.texts[0].section('\n', 0, 1),
                  "Das Emulatorprogramm „5200“ wurde nicht gefunden oder konnte nicht gestartet "

@@ -189,10 +189,11 @@ void LongRunTest::playAndLanguagesLeaveNothingBehind()
     QVERIFY(QFile::setPermissions(emulator, QFile::ReadOwner | QFile::ExeOwner));
     app_->dir().write("en.lng", languageRecordBytes(englishTexts()));
     app_->dir().write("fr.lng", languageRecordBytes(frenchTexts()));
+    app_->trustFolderEmulator();
     app_->start();
     ModalWatcher watcher([](QWidget* modal) {
         if (qobject_cast<QMessageBox*>(modal))
-            testsupport::dismiss(modal);
+            testsupport::runFolderProgram(modal);
     });
 
     // A few rounds first, so that whatever Qt opens once, on first use, counts as the baseline.
@@ -222,7 +223,8 @@ void LongRunTest::playAndLanguagesLeaveNothingBehind()
              qPrintable(QString("resident memory grew by %1 KiB").arg(endKiB - warmKiB)));
 #endif
 
-    // After all that, Play still reaches the emulator with its arguments.
+    // After all that, Play still reaches the emulator with its arguments (another file now: the
+    // player is asked about it, and runs it).
     const QString log = QString::fromStdString(app_->dir().file("emulator.log"));
     testsupport::installFakeEmulator(QString::fromStdString(app_->dir().path()), log);
     QTest::mouseClick(AppFixture::control<QPushButton>(formPrincipal, "botaoJogar"),

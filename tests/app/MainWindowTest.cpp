@@ -81,6 +81,7 @@ void MainWindowTest::init()
         app_->dir().write(name, "rom");
     log_ = QString::fromStdString(app_->dir().file("emulator.log"));
     testsupport::installFakeEmulator(QString::fromStdString(app_->dir().path()), log_);
+    app_->trustFolderEmulator(); // as the player answered its question in an earlier run
     app_->start();
 }
 
@@ -363,6 +364,7 @@ void MainWindowTest::eachAcceleratorPressStartsTheEmulatorOnce()
     const auto unset = qScopeGuard([] { qunsetenv("QUORVELIN_ARGV_ECHO_STARTS"); });
 #else
     app_->dir().write("5200", "#!/bin/sh\necho started >>'" + starts + "'\n", true);
+    app_->trustFolderEmulator(); // a changed file is asked about again
 #endif
     const auto lines = [&] { return QByteArray::fromStdString(readFile(starts)).count('\n'); };
     control<QLineEdit>("editMouse")->setFocus();

@@ -82,6 +82,7 @@ void PlayCommandTest::init()
         app_->dir().write(name, "rom");
     log_ = QString::fromStdString(app_->dir().file("emulator.log"));
     testsupport::installFakeEmulator(QString::fromStdString(app_->dir().path()), log_);
+    app_->trustFolderEmulator(); // as the player answered its question in an earlier run
     app_->start();
 }
 
@@ -145,8 +146,7 @@ void PlayCommandTest::tooltipAndCopyPasteIntoAShellAsPlayStartsIt()
 
     const QString tooltip = playTooltip();
     QGuiApplication::clipboard()->clear();
-    QCOMPARE(pickFromContextMenu(control<QPushButton>("botaoJogar")),
-             QStringList{"Copy command line"});
+    QCOMPARE(pickFromContextMenu(control<QPushButton>("botaoJogar")).value(0), "Copy command line");
     QCOMPARE(QGuiApplication::clipboard()->text(), tooltip);
     QVERIFY(!tooltip.contains('\n'));
 
@@ -174,7 +174,10 @@ void PlayCommandTest::contextMenusOfPlayAndTheListCopy_data()
 {
     QTest::addColumn<QString>("widget");
     QTest::addColumn<QStringList>("entries");
-    QTest::newRow("Play") << "botaoJogar" << QStringList{"Copy command line"};
+    // Play's menu also chooses the emulator, and shows which one Play runs.
+    QTest::newRow("Play") << "botaoJogar"
+                          << QStringList{"Copy command line", "", QString("Emulator\u2026"),
+                                         "Play runs <ROM folder>/5200"};
     // The list's menu also opens other ROM folders and keeps options per game.
     QTest::newRow("ROM list") << "listaArquivos"
                               << QStringList{"Copy command line",
@@ -195,6 +198,7 @@ void PlayCommandTest::contextMenusOfPlayAndTheListCopy()
     // A right-click on the list lands on its viewport, as a person's does.
     if (target == list)
         target = list->viewport();
+    entries.replaceInStrings("<ROM folder>", QString::fromStdString(app_->dir().path()));
     QGuiApplication::clipboard()->clear();
     QCOMPARE(pickFromContextMenu(target), entries);
     QCOMPARE(QGuiApplication::clipboard()->text(),
@@ -240,6 +244,7 @@ void PlayCommandTest::badEndingsOfTheEmulatorAreReported()
     // Writes the log first, so the test knows it ran, then ends as asked.
     app_->dir().write(
         "5200", "#!/bin/sh\nprintf x > \"$FAKE5200_LOG\"\n" + script.toStdString() + "\n", true);
+    app_->trustFolderEmulator(); // a changed file is asked about again
     control<forms::TFileListBox>("listaArquivos")->setItemIndex(0);
     StderrCapture captured;
     playAndRecord();
@@ -276,10 +281,12 @@ void PlayCommandTest::missingOrUnstartableEmulatorSaysWhereAndWhy()
     }
     {
         // Executable, but its interpreter is missing: the system's own reason.
+        // A new file in the ROM folder: trusted first, as a player would.
         app_->dir().write("5200", "#!/nonexistent/interpreter\n", true);
-        ModalWatcher watcher;
+        ModalWatcher watcher(testsupport::runFolderProgram);
         QTest::mouseClick(control<QPushButton>("botaoJogar"), Qt::LeftButton);
-        QCOMPARE(watcher.texts.value(0).section('\n', 1),
+        QCOMPARE(watcher.texts.size(), 2);
+        QCOMPARE(watcher.texts.value(1).section('\n', 1),
                  where + "Reason: No such file or directory.");
     }
     qputenv("PATH", savedPath);

@@ -12,7 +12,8 @@ source "$(dirname "$0")/lib.sh"
 export LC_ALL=C
 unset QT_QPA_PLATFORMTHEME # Qt's own folder dialog, the same on every desktop
 
-make_rom_folder_with_fake_emulator
+# The folder's own 5200 is asked about at the first Play, as a downloaded ROM pack's would be.
+make_rom_folder_with_fake_emulator untrusted
 printf 'x' >"$roms/Space Game.a52"
 
 title() {
@@ -56,12 +57,16 @@ xdotool key ctrl+a
 xdotool type --delay 20 "99"
 xdotool mousemove --window "$window" 60 20 click 1
 xdotool key alt+j
+question="$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorvelin5200$' | head -n1)" ||
+    fail "the ROM folder's own 5200 was not asked about"
+[ -e "$FAKE5200_LOG" ] && fail "the ROM folder's own 5200 ran before the answer"
+xdotool windowfocus --sync "$question" key --clearmodifiers alt+r
 wait_for_file "$FAKE5200_LOG" || fail "the emulator was not started"
 printf '%s\0' "$roms/Space Game.a52" "-mouse=0" "-frame=1" "-top=99" >"$work/expected-args"
 cmp -s "$work/expected-args" "$FAKE5200_LOG" ||
     fail "the emulator got: $(od -c "$FAKE5200_LOG" | head -n 5)"
 rm "$FAKE5200_LOG"
-xdotool key alt+f
+xdotool windowfocus --sync "$window" key alt+f
 wait_for_exit
 
 [ "$(stat -c %s "$roms/Quorvelin5200.cfg")" = 117 ] || fail "the ROM folder has no saved settings"
@@ -69,7 +74,7 @@ wait_for_exit
 [ "$(cat "$XDG_CONFIG_HOME/quorvelin5200/recent-folders")" = "$roms" ] ||
     fail "remembered: $(cat "$XDG_CONFIG_HOME/quorvelin5200/recent-folders")"
 
-# From the home folder again: the ROM folder and its options are back.
+# From the home folder again: the ROM folder and its options are back, and its 5200 trusted.
 start_program "$HOME"
 wait_for_folder "$roms"
 xdotool mousemove --window "$window" 60 20 click 1

@@ -60,13 +60,17 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove --window "$window" 40 $((8 + 2 + 13 * 2 + 6)) click --repeat 2 --delay 80 1
 expect_started_with "$roms/${names[2]}"
 
-# A 5200 in the current directory wins over the one on PATH.
+# A 5200 in the current directory wins over the one on PATH, once the player lets it run.
 printf '#!/bin/sh\nFAKE5200_LOG="$FAKE5200_LOG.here" exec /bin/sh %q "$@"\n' "$fake" >"$roms/5200"
 chmod +x "$roms/5200"
 xdotool key alt+j
+question="$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorvelin5200$' | head -n1)" ||
+    fail "the current directory's 5200 was not asked about"
+xdotool windowfocus --sync "$question" key --clearmodifiers alt+r
 wait_for_file "$FAKE5200_LOG.here" || fail "the current directory's 5200 was not started"
 [ -e "$FAKE5200_LOG" ] && fail "the 5200 on PATH was started instead of the current directory's"
 rm "$roms/5200"
+xdotool windowfocus --sync "$window"
 
 # The taskbar text (the icon name on X11) is the application title.
 xprop -id "$window" _NET_WM_ICON_NAME | grep -qF '= "Quorvelin5200"' ||

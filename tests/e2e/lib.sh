@@ -48,12 +48,25 @@ work="$(mktemp -d)"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir "$HOME"
 
+# Trusts the program at $1 for this user the way answering "Run it" once does: the per-user store
+# keeps its full path (as the program's current directory names it) and its contents' SHA-256.
+trust_program() {
+    local store="$XDG_CONFIG_HOME/quorvelin5200/trusted-programs"
+    local path
+    path="$(cd "$(dirname "$1")" && pwd -P)/$(basename "$1")"
+    mkdir -p "$(dirname "$store")"
+    [ -s "$store" ] || echo "quorvelin5200 trusted-programs 1" >"$store"
+    printf '%s\t%s\n' "$(sha256sum <"$1" | cut -d' ' -f1)" "$path" >>"$store"
+}
+
 # Makes $work/roms (set as roms) with the fake emulator $fake in it as 5200, recording to
-# $work/emulator.log (exported as FAKE5200_LOG).
+# $work/emulator.log (exported as FAKE5200_LOG). It is trusted as a player trusts it at its first
+# Play, unless $1 is "untrusted" (the test answers the question itself).
 make_rom_folder_with_fake_emulator() {
     roms="$work/roms"
     mkdir -p "$roms"
     cp "$fake" "$roms/5200"
+    [ "${1:-}" = untrusted ] || trust_program "$roms/5200"
     export FAKE5200_LOG="$work/emulator.log"
 }
 

@@ -24,6 +24,7 @@ first_start() {
     roms="$work/roms-$name"
     mkdir -p "$roms"
     cp "$fake" "$roms/5200"
+    trust_program "$roms/5200"
     printf 'rom' >"$roms/game.bin"
     export FAKE5200_LOG="$work/emulator-$name.log"
 

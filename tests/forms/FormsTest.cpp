@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/files/PathNames.h"
 #include "core/launch/EmulatorCommand.h"
+#include "core/launch/EmulatorLookup.h"
+#include "forms/run/ProgramDigest.h"
 #include "forms/run/ProgramStarter.h"
+#include "forms/run/TrustBox.h"
 #include "forms/toolkit/ErrorBox.h"
 #include "forms/toolkit/HandlerGuard.h"
 #include "forms/toolkit/ModalForm.h"
@@ -11,9 +15,14 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -42,6 +51,13 @@ private slots:
     void startDetachedPassesArgumentsByteForByte();
     void aScriptWithoutAnInterpreterLineRunsWithTheShell();
     void missingEmulatorIsReportedByName();
+    void errorBoxOfferingTellsWhichButton_data();
+    void errorBoxOfferingTellsWhichButton();
+    void trustBoxNamesTheFileAndRunsNothingUnlessAnswered_data();
+    void trustBoxNamesTheFileAndRunsNothingUnlessAnswered();
+    void fileSha256IsTheContentsDigest_data();
+    void fileSha256IsTheContentsDigest();
+    void programDigestsFollowEveryChange();
 };
 
 void FormsTest::errorBoxAddsFullStopOnlyAfterCharactersAboveIt_data()
@@ -336,9 +352,10 @@ void FormsTest::aScriptWithoutAnInterpreterLineRunsWithTheShell()
     QVERIFY(script.rfind("#!", 0) == 0);
     dir.write("5200", script.substr(script.find('\n') + 1), true);
 
-    // Found in the current directory, as a relative path; the arguments reach it unchanged.
+    // Started as a relative path in the current directory; the arguments reach it unchanged.
     const core::EmulatorCommand command{"5200", "/roms/-x.bin", {"-c", "$(touch pwned)"}};
-    forms::startEmulator(command);
+    forms::startEmulator(
+        command, {core::EmulatorLookup::Outcome::Run, "5200", core::EmulatorSource::Folder, {}});
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 20000);
     QCOMPARE(testsupport::fakeEmulatorArguments(log),
              QStringList({"/roms/-x.bin", "-c", "$(touch pwned)"}));
@@ -352,20 +369,175 @@ void FormsTest::missingEmulatorIsReportedByName()
     const QByteArray savedPath = qgetenv("PATH");
     qputenv("PATH", QByteArray::fromStdString(dir.path()));
     core::EmulatorCommand command{"5200", "", {}};
-    try {
-        forms::startEmulator(command);
-        QFAIL("a missing emulator must be reported");
-    } catch (const std::runtime_error& error) {
-        QVERIFY(QString(error.what()).contains("\"5200\""));
-        QVERIFY(QString(error.what()).contains("could not be found or started"));
-    }
+    // As Play looks it up, with no choice made.
+    const auto lookUp = [&](const std::optional<std::string>& chosen) {
+        return core::lookUpEmulator(core::findEmulatorCandidates(
+            "5200", core::currentDirectory(), chosen, dir.path(), "", [](auto&) { return true; }));
+    };
+    const auto reported = [&](const core::EmulatorLookup& lookup) {
+        try {
+            forms::startEmulator(command, lookup);
+        } catch (const forms::EmulatorNotStarted& error) {
+            return QString(error.what());
+        }
+        return QString("<started>");
+    };
+    QString text = reported(lookUp(std::nullopt));
+    QVERIFY2(text.contains("\"5200\" could not be found or started"), qPrintable(text));
+    QVERIFY2(text.contains("Looked in "), qPrintable(text));
+    // A chosen program that has gone is named by its path, without the places looked in.
+    const std::string gone = dir.file("gone-5200");
+    text = reported(lookUp(gone));
+    QVERIFY2(text.startsWith("The emulator program \"" + QString::fromStdString(gone) +
+                             "\" could not be found or started.\n"),
+             qPrintable(text));
+    QVERIFY2(!text.contains("Looked in"), qPrintable(text));
 #ifdef _WIN32
     dir.write("5200.exe", "not a program", false); // found, but no program
 #else
     dir.write("5200", "not a program", false); // present but not executable
 #endif
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, forms::startEmulator(command));
+    QVERIFY(reported(lookUp(std::nullopt)).contains("could not be found or started"));
     qputenv("PATH", savedPath);
+}
+
+void FormsTest::errorBoxOfferingTellsWhichButton_data()
+{
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<bool>("offerTaken");
+    QTest::newRow("OK") << "OK" << false;
+    QTest::newRow("Escape") << "<escape>" << false;
+    QTest::newRow("Return") << "<return>" << false;
+    QTest::newRow("offered") << "offered" << true;
+}
+
+void FormsTest::errorBoxOfferingTellsWhichButton()
+{
+    QFETCH(QString, press);
+    QFETCH(bool, offerTaken);
+    ModalWatcher watcher([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (press == "<escape>")
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (press == "<return>")
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (press == "offered")
+            box->findChild<QPushButton*>("offered")->click();
+        else
+            box->button(QMessageBox::Ok)->click();
+    });
+    QCOMPARE(forms::showErrorBoxOffering("Not found", "Choose…"), offerTaken);
+    QCOMPARE(watcher.texts, QStringList{"Not found."});
+}
+
+void FormsTest::trustBoxNamesTheFileAndRunsNothingUnlessAnswered_data()
+{
+    QTest::addColumn<bool>("otherGiven");
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<int>("answer");
+    const int runIt = int(forms::TrustAnswer::RunIt);
+    const int useOther = int(forms::TrustAnswer::UseOther);
+    const int cancel = int(forms::TrustAnswer::Cancel);
+    QTest::newRow("Return is Cancel") << true << "<return>" << cancel;
+    QTest::newRow("Escape is Cancel") << true << "<escape>" << cancel;
+    QTest::newRow("the close box is Cancel") << true << "<close>" << cancel;
+    QTest::newRow("Cancel") << true << "<cancel>" << cancel;
+    QTest::newRow("Alt+R runs it") << true << "<alt+r>" << runIt;
+    QTest::newRow("Run it") << false << "runIt" << runIt;
+    QTest::newRow("Use the other") << true << "useOther" << useOther;
+}
+
+void FormsTest::trustBoxNamesTheFileAndRunsNothingUnlessAnswered()
+{
+    QFETCH(bool, otherGiven);
+    QFETCH(QString, press);
+    QFETCH(int, answer);
+    TempDir dir;
+    dir.write("5200", "#!/bin/sh\nexit 0\n", true);
+    const std::string program = dir.file("5200");
+    const std::optional<std::string> other =
+        otherGiven ? std::optional<std::string>("/opt/a&b/5200") : std::nullopt;
+    QStringList buttons;
+    ModalWatcher watcher([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        if (press == "<return>")
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (press == "<escape>")
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (press == "<close>")
+            box->close();
+        else if (press == "<cancel>")
+            box->button(QMessageBox::Cancel)->click();
+        else if (press == "<alt+r>") {
+            // A letter clicks its button a moment later, as a visible press: wait for it.
+            const QPointer<QWidget> shown(box);
+            QTest::keyClick(box, Qt::Key_R, Qt::AltModifier);
+            QVERIFY(QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, 5000));
+        } else
+            box->findChild<QPushButton*>(press)->click();
+    });
+    QCOMPARE(int(forms::askToTrust(program, other)), answer);
+    // The file as the player can check it: full path, size, time modified.
+    const QString when =
+        QFileInfo(QString::fromStdString(program)).lastModified().toString("yyyy-MM-dd HH:mm:ss");
+    QCOMPARE(watcher.texts.size(), 1);
+    const QString path = QDir::toNativeSeparators(QString::fromStdString(program));
+    QVERIFY2(watcher.texts[0].contains(path + "\n17 bytes, modified " + when + "\n"),
+             qPrintable(watcher.texts[0]));
+    QStringList expected{"&Run it"};
+    if (otherGiven)
+        expected << "&Use " + QDir::toNativeSeparators("/opt/a&&b/5200"); // "&" is a letter
+    expected << "Cancel";
+    buttons.sort();
+    expected.sort();
+    QCOMPARE(buttons, expected);
+}
+
+void FormsTest::fileSha256IsTheContentsDigest_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("digest");
+    QTest::newRow("empty") << QByteArray()
+                           << "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
+    QTest::newRow("abc") << QByteArray("abc")
+                         << "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+    QTest::newRow("a NUL byte")
+        << QByteArray(1, '\0')
+        << "6e340b9cffb37a989ca544e6bb780a2c78901d3fb33738768511a30617afa01d";
+    // Longer than one read: the digest covers the whole file.
+    QTest::newRow("a million a")
+        << QByteArray(1000000, 'a')
+        << "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0";
+}
+
+void FormsTest::fileSha256IsTheContentsDigest()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, digest);
+    TempDir dir;
+    dir.write("5200", contents.toStdString(), true);
+    QCOMPARE(QString::fromStdString(forms::fileSha256(dir.file("5200"))), digest);
+    QCOMPARE(forms::fileSha256(dir.file("missing")), std::string());
+}
+
+void FormsTest::programDigestsFollowEveryChange()
+{
+    TempDir dir;
+    const std::string program = dir.write("5200", "abc", true);
+    forms::ProgramDigests digests;
+    const std::string abc = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+    QCOMPARE(digests.sha256(program), abc);
+    QCOMPARE(digests.sha256(program), abc);
+    // Other contents of the same size, the time modified set back: still seen.
+    const auto modified = std::filesystem::last_write_time(std::filesystem::u8path(program));
+    dir.write("5200", "abd", true);
+    std::filesystem::last_write_time(std::filesystem::u8path(program), modified);
+    QCOMPARE(digests.sha256(program), forms::fileSha256(program));
+    QVERIFY(digests.sha256(program) != abc);
+    std::filesystem::remove(std::filesystem::u8path(program));
+    QCOMPARE(digests.sha256(program), std::string());
 }
 
 QTEST_MAIN(FormsTest)

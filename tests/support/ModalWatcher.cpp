@@ -45,6 +45,17 @@ void dismiss(QWidget* modal)
     modal->close();
 }
 
+void runFolderProgram(QWidget* modal)
+{
+    if (modal->objectName() == QLatin1String("trustProgram")) {
+        if (auto* runIt = modal->findChild<QPushButton*>(QStringLiteral("runIt"))) {
+            runIt->click();
+            return;
+        }
+    }
+    dismiss(modal);
+}
+
 QList<QByteArray> readFakeEmulatorLog(const QString& logPath)
 {
     QFile file(logPath);

@@ -38,6 +38,10 @@ private:
 // Presses the default button of a message box, or closes any other modal window.
 void dismiss(QWidget* modal);
 
+// Answers the box that asks before a ROM folder's own program runs with "Run it", as a player
+// who trusts it does; any other modal window as dismiss does.
+void runFolderProgram(QWidget* modal);
+
 // The fake emulator's record of its last start: its arguments in order.
 QStringList fakeEmulatorArguments(const QString& logPath);
 QList<QByteArray> readFakeEmulatorLog(const QString& logPath);

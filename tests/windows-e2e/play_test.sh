@@ -75,6 +75,11 @@ xdotool mousemove --window "$window" 440 254 click 1
 xdotool key ctrl+a
 xdotool type --delay 20 "44"
 xdotool key alt+j
+# The folder's own 5200.exe is asked about first; "Run it" lets it run, now and from then on.
+question="$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvelin5200$' | head -n1)" ||
+    fail "the folder's own 5200.exe was not asked about"
+[ -e "$log" ] && fail "the folder's own 5200.exe ran before the answer"
+press_in "$question" alt+r
 wait_for_file "$log" || fail "the emulator was not started"
 # The argument vector after the program's name, as CommandLineToArgvW splits it.
 tail -c +$(($(head -z -n 1 "$log" | wc -c) + 1)) "$log" >"$work/arguments"
@@ -91,6 +96,7 @@ wait_for_exit
 # The Linux program in the same folder plays with the options the Windows one saved.
 rm "$roms/5200.exe"
 cp "$fake" "$roms/5200"
+trust_program "$roms/5200"
 export FAKE5200_LOG="$work/linux-emulator.log"
 program="$linux_program"
 start_program "$roms"
@@ -102,7 +108,8 @@ cmp -s "$work/expected-linux" "$FAKE5200_LOG" ||
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
-# A shipped language: the Language button, then the first row of the Languages window.
+# A shipped language: the Language button, then the first row of the Languages window. The same
+# 5200.exe again: trusted since the first Play.
 rm "$roms/5200"
 cp "$argv_echo" "$roms/5200.exe"
 rm -f "$log"

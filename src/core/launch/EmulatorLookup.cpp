@@ -89,7 +89,10 @@ EmulatorCandidates findEmulatorCandidates(const std::string& name, const std::st
         candidates.chosen = chosen;
         candidates.chosenStartable = isStartableProgram(*chosen);
     }
-    candidates.onSearchPath = findProgramOutside(name, folder, searchPath, pathExt);
+    // Only where neither a trusted folder program nor the player's choice decides: each entry of
+    // the search path costs a few file system calls at every Play.
+    if (!candidates.folderProgramTrusted && !candidates.chosen)
+        candidates.onSearchPath = findProgramOutside(name, folder, searchPath, pathExt);
     return candidates;
 }
 

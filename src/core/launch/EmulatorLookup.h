@@ -16,7 +16,8 @@ struct EmulatorCandidates
     bool folderProgramTrusted = false; // that very file, by its path and contents
     std::optional<std::string> chosen; // the program the player chose in the window
     bool chosenStartable = false;      // it is still there and can be started
-    // The program on the search path, outside the ROM folder.
+    // The program on the search path, outside the ROM folder (findEmulatorCandidates looks for it
+    // only where the two above leave the answer open).
     std::optional<std::string> onSearchPath;
 };
 

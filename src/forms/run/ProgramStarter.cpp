@@ -3,6 +3,7 @@
 
 #include "core/files/PathNames.h"
 #include "core/launch/EmulatorCommand.h"
+#include "core/launch/EmulatorLookup.h"
 #include "core/launch/ProgramLookup.h"
 #include "core/launch/ShellQuote.h"
 #include "forms/platform/SystemText.h"
@@ -39,7 +40,7 @@ namespace forms {
 namespace {
 
 // Names the program, where it was looked for, and the system's reason.
-std::runtime_error cannotStart(const std::string& program, const std::string& currentDirectory,
+EmulatorNotStarted cannotStart(const std::string& program, const std::string& currentDirectory,
                                const std::string& searchPath, const std::string& reason)
 {
     const QString text =
@@ -48,7 +49,19 @@ std::runtime_error cannotStart(const std::string& program, const std::string& cu
                                     "Looked in %2, then PATH (%3).\nReason: %4")
             .arg(fromSystemText(program), fromSystemText(currentDirectory),
                  fromSystemText(searchPath), QString::fromLocal8Bit(reason.c_str()));
-    return std::runtime_error(text.toStdString());
+    return EmulatorNotStarted(text.toStdString());
+}
+
+// The player's own choice is named by its path: there was nowhere else to look.
+EmulatorNotStarted cannotStartChosen(const std::string& program, const std::string& reason)
+{
+    const QString text =
+        QCoreApplication::translate("forms::ProgramStarter",
+                                    "The emulator program \"%1\" could not be found or started.\n"
+                                    "It is the one chosen with Emulator… in Play's menu.\n"
+                                    "Reason: %2")
+            .arg(fromSystemText(program), QString::fromLocal8Bit(reason.c_str()));
+    return EmulatorNotStarted(text.toStdString());
 }
 
 #ifndef _WIN32
@@ -135,11 +148,6 @@ std::string emulatorCommandLine(const core::EmulatorCommand& command,
     return commandLine(programPath.value_or(command.program), command.arguments());
 }
 
-std::string emulatorCommandLine(const core::EmulatorCommand& command)
-{
-    return emulatorCommandLine(command, core::findProgram(command.program));
-}
-
 void startDetached(const std::string& programPath, const std::vector<std::string>& arguments,
                    const std::string& romPath,
                    std::function<void(const EmulatorFailure&)> onFailure)
@@ -182,23 +190,32 @@ void startDetached(const std::string& programPath, const std::vector<std::string
 #endif
 }
 
-void startEmulator(const core::EmulatorCommand& command, QWidget* failureOwner)
+void startEmulator(const core::EmulatorCommand& command, const core::EmulatorLookup& lookup,
+                   QWidget* failureOwner)
 {
-    // Each asked once: the lookup, the line on standard error and a failure's text share them.
+    using Outcome = core::EmulatorLookup::Outcome;
+    if (lookup.outcome == Outcome::AskFirst)
+        throw std::logic_error("the folder's own emulator was not asked about");
+    const bool found = lookup.outcome != Outcome::NotFound;
+    const bool chosen = found && lookup.source == core::EmulatorSource::Chosen;
+    // Where a program found by its name was looked for, for a failure's text.
     const std::string currentDirectory = core::currentDirectory();
     const std::string searchPath = core::searchPathOfProcess();
-    const std::string pathExt = core::programExtensionsOfProcess();
-    const auto path = core::findProgram(command.program, currentDirectory, searchPath, pathExt);
+    const auto fail = [&](const std::string& reason) {
+        return chosen ? cannotStartChosen(lookup.program, reason)
+                      : cannotStart(command.program, currentDirectory, searchPath, reason);
+    };
     const std::vector<std::string> arguments = command.arguments();
     // What runs, as a line the user can paste into a shell to try it there; written whole, in one
     // go, so that nothing else's output splits it.
-    std::string line = commandLine(path ? *path : command.program, arguments);
+    std::string line = commandLine(found ? lookup.program : command.program, arguments);
     line += '\n';
     std::cerr << line << std::flush;
-    if (!path)
-        throw cannotStart(
-            command.program, currentDirectory, searchPath,
-            core::programNotFoundReason(command.program, currentDirectory, searchPath, pathExt));
+    if (lookup.outcome == Outcome::ChosenMissing)
+        throw fail(core::unstartableReason(lookup.program));
+    if (!found)
+        throw fail(core::programNotFoundReason(command.program, currentDirectory, searchPath,
+                                               core::programExtensionsOfProcess()));
     try {
         std::function<void(const EmulatorFailure&)> onFailure;
         if (failureOwner)
@@ -206,11 +223,11 @@ void startEmulator(const core::EmulatorCommand& command, QWidget* failureOwner)
                 if (owner)
                     showEmulatorFailure(owner, failure);
             };
-        startDetached(*path, arguments, command.romPath, std::move(onFailure));
+        startDetached(lookup.program, arguments, command.romPath, std::move(onFailure));
     } catch (const std::system_error& error) {
-        throw cannotStart(command.program, currentDirectory, searchPath, error.code().message());
+        throw fail(error.code().message());
     } catch (const std::runtime_error& error) {
-        throw cannotStart(command.program, currentDirectory, searchPath, error.what());
+        throw fail(error.what());
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@ class QWidget;
 
 namespace core {
 struct EmulatorCommand;
-}
+struct EmulatorLookup;
+} // namespace core
 
 namespace forms {
 
@@ -32,14 +34,22 @@ void startDetached(const std::string& programPath, const std::vector<std::string
 // command line the program is given, quoted as its C runtime reads it.
 std::string emulatorCommandLine(const core::EmulatorCommand& command,
                                 const std::optional<std::string>& programPath);
-// The same for the emulator that Play would start now.
-std::string emulatorCommandLine(const core::EmulatorCommand& command);
+// An emulator that cannot be found or started; its text names the program, where it was looked
+// for and the system's reason.
+class EmulatorNotStarted : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
 
-// Looks the emulator up (current directory, then PATH; on Windows with PATHEXT's extensions),
-// writes the command line to standard error and starts the emulator with the command's
-// arguments. Throws std::runtime_error when it cannot be found or started, naming the program,
-// where it looked and the system's reason. With failureOwner, an emulator that ends badly is
-// shown in a window of failureOwner's that blocks nothing (showEmulatorFailure).
-void startEmulator(const core::EmulatorCommand& command, QWidget* failureOwner = nullptr);
+// Writes the command line of the program that lookup found to standard error and starts it with
+// the command's arguments. Throws EmulatorNotStarted when lookup found none that can be started,
+// or the program cannot be started: a program found by its name is reported by that name with
+// where it was looked for (the current directory, then PATH), the player's choice by its path.
+// Its AskFirst is the caller's to answer before (std::logic_error here). With failureOwner, an
+// emulator that ends badly is shown in a window of failureOwner's that blocks nothing
+// (showEmulatorFailure).
+void startEmulator(const core::EmulatorCommand& command, const core::EmulatorLookup& lookup,
+                   QWidget* failureOwner = nullptr);
 
 } // namespace forms

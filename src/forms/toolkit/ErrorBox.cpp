@@ -46,6 +46,16 @@ void showErrorBox(const QString& message)
     runBox(QMessageBox::Critical, errorBoxText(message));
 }
 
+bool showErrorBoxOffering(const QString& message, const QString& offer)
+{
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), errorBoxText(message),
+                    QMessageBox::Ok);
+    QPushButton* offered = box.addButton(offer, QMessageBox::ActionRole);
+    offered->setObjectName(QStringLiteral("offered"));
+    runBox(box);
+    return box.clickedButton() == offered;
+}
+
 bool askCloseWithoutSaving(const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, applicationTitle(), errorBoxText(message),

@@ -13,6 +13,10 @@ QString errorBoxText(const QString& message);
 // is blocked until it is dismissed.
 void showErrorBox(const QString& message);
 
+// The standard error box with a button that offers a way out (named "offered") besides OK, which
+// stays the default and what Escape does. True when that button was pressed.
+bool showErrorBoxOffering(const QString& message, const QString& offer);
+
 // The error box of a close whose save failed: besides OK, which keeps the window open (the
 // default, and what Escape does), it offers "Close without saving". True when that was chosen.
 bool askCloseWithoutSaving(const QString& message);

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/run/TrustBox.h"
+
+#include "forms/platform/SystemText.h"
+#include "forms/toolkit/ApplicationTitle.h"
+#include "forms/toolkit/TransientWindow.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace forms {
+namespace {
+
+QString shownPath(const std::string& path)
+{
+    return QDir::toNativeSeparators(fromSystemText(path));
+}
+
+} // namespace
+
+TrustAnswer askToTrust(const std::string& program, const std::optional<std::string>& other)
+{
+    const QFileInfo file(fromSystemText(program));
+    const QString text =
+        QCoreApplication::translate(
+            "forms::TrustBox",
+            "This ROM folder holds an emulator program of its own:\n%1\n%2 bytes, "
+            "modified %3\n\nRun it only if you know where it came from.")
+            .arg(shownPath(program), QLocale().toString(file.size()),
+                 file.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    QMessageBox box(QMessageBox::Warning, applicationTitle(), text, QMessageBox::NoButton);
+    box.setObjectName(QStringLiteral("trustProgram"));
+    box.setWindowModality(Qt::ApplicationModal);
+    QPushButton* runIt = box.addButton(QCoreApplication::translate("forms::TrustBox", "&Run it"),
+                                       QMessageBox::AcceptRole);
+    runIt->setObjectName(QStringLiteral("runIt"));
+    QPushButton* useOther = nullptr;
+    if (other) {
+        // A '&' in the path is a letter, not a shortcut.
+        const QString name = shownPath(*other).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        useOther =
+            box.addButton(QCoreApplication::translate("forms::TrustBox", "&Use %1").arg(name),
+                          QMessageBox::ActionRole);
+        useOther->setObjectName(QStringLiteral("useOther"));
+    }
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    // Running a program is never what a stray Return does.
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    makeTransientForOpener(&box);
+    box.exec();
+    if (box.clickedButton() == runIt)
+        return TrustAnswer::RunIt;
+    if (useOther && box.clickedButton() == useOther)
+        return TrustAnswer::UseOther;
+    return TrustAnswer::Cancel;
+}
+
+} // namespace forms
