@@ -96,12 +96,6 @@ Führen Sie es nur aus, wenn Sie wissen, woher es stammt.</translation>
         <source>No emulator found</source>
         <translation>Kein Emulator gefunden</translation>
     </message>
-    <message>
-        <source>The emulator settings could not be kept for the next start; they apply until the program ends.
-%1</source>
-        <translation>Die Emulator-Einstellungen konnten nicht für den nächsten Start gespeichert werden; sie gelten, bis das Programm beendet wird.
-%1</translation>
-    </message>
 </context>
 <context>
     <name>TformPrincipal</name>

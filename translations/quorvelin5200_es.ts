@@ -96,12 +96,6 @@ Ejecútelo solo si sabe de dónde procede.</translation>
         <source>No emulator found</source>
         <translation>No se ha encontrado ningún emulador</translation>
     </message>
-    <message>
-        <source>The emulator settings could not be kept for the next start; they apply until the program ends.
-%1</source>
-        <translation>La configuración del emulador no se ha podido guardar para el próximo inicio; se aplica hasta que el programa termine.
-%1</translation>
-    </message>
 </context>
 <context>
     <name>TformPrincipal</name>

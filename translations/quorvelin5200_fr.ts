@@ -96,12 +96,6 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
         <source>No emulator found</source>
         <translation>Aucun émulateur trouvé</translation>
     </message>
-    <message>
-        <source>The emulator settings could not be kept for the next start; they apply until the program ends.
-%1</source>
-        <translation>Les réglages de l’émulateur n’ont pas pu être conservés pour le prochain démarrage ; ils s’appliquent jusqu’à la fermeture du programme.
-%1</translation>
-    </message>
 </context>
 <context>
     <name>TformPrincipal</name>

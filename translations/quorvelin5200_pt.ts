@@ -96,12 +96,6 @@ Execute-o apenas se souber de onde ele veio.</translation>
         <source>No emulator found</source>
         <translation>Nenhum emulador encontrado</translation>
     </message>
-    <message>
-        <source>The emulator settings could not be kept for the next start; they apply until the program ends.
-%1</source>
-        <translation>As configurações do emulador não puderam ser guardadas para o próximo início; valem até o programa terminar.
-%1</translation>
-    </message>
 </context>
 <context>
     <name>TformPrincipal</name>

@@ -32,9 +32,10 @@ QString menuPath(const std::string& path)
 
 } // namespace
 
-EmulatorChoice::EmulatorChoice(QWidget* playButton, std::string userFolder)
-    : QObject(playButton), playButton_(playButton), chosen_(userFolder), trusted_(userFolder),
-      programShown_(new QAction(playButton))
+EmulatorChoice::EmulatorChoice(QWidget* playButton, std::string userFolder,
+                               UserStoreFailure& stores)
+    : QObject(playButton), playButton_(playButton), stores_(stores), chosen_(userFolder),
+      trusted_(userFolder), programShown_(new QAction(playButton))
 {
     auto* choose = new QAction(tr("Emulator…"), playButton);
     connect(choose, &QAction::triggered, this,
@@ -73,23 +74,9 @@ void EmulatorChoice::loadStores()
 
 void EmulatorChoice::saveStores()
 {
-    QString failure;
     // Each on its own: one that fails keeps its changes for the next save, the other is written.
-    const auto attempt = [&failure](auto&& save) {
-        try {
-            save();
-        } catch (const std::exception& error) {
-            failure = QString::fromUtf8(error.what());
-        }
-    };
-    attempt([this] { chosen_.save(); });
-    attempt([this] { trusted_.save(); });
-    if (failure.isEmpty() || saveFailureReported_)
-        return;
-    saveFailureReported_ = true;
-    forms::showErrorBox(tr("The emulator settings could not be kept for the next start; they apply "
-                           "until the program ends.\n%1")
-                            .arg(failure));
+    stores_.save([this] { chosen_.save(); }, UserStoreFailure::Tell::Now);
+    stores_.save([this] { trusted_.save(); }, UserStoreFailure::Tell::Now);
 }
 
 core::EmulatorLookup EmulatorChoice::lookUp()

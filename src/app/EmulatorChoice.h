@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "UserStoreFailure.h"
 #include "core/user/ChosenEmulator.h"
 #include "core/user/TrustedPrograms.h"
 #include "forms/run/ProgramDigest.h"
@@ -22,12 +23,13 @@ struct EmulatorLookup;
 // chosen in the window, else "5200" on PATH. Play's menu chooses the program ("Emulator…") and
 // shows which one Play would run now; an emulator that cannot be found or started is reported
 // with a way to choose another, used at once. The choice and the trusted programs are kept per
-// user, read at the first use and written when they change.
+// user, read at the first use and written when they change; a save that fails is told through
+// the window's one message for its per-user stores.
 class EmulatorChoice : public QObject
 {
     Q_OBJECT
 public:
-    EmulatorChoice(QWidget* playButton, std::string userFolder);
+    EmulatorChoice(QWidget* playButton, std::string userFolder, UserStoreFailure& stores);
     ~EmulatorChoice() override;
 
     // Play: looks the emulator up, asks first about a folder's own program, and starts it.
@@ -52,10 +54,10 @@ private:
     void showProgramNow();
 
     QWidget* playButton_;
+    UserStoreFailure& stores_;
     core::ChosenEmulator chosen_;
     core::TrustedPrograms trusted_;
     forms::ProgramDigests digests_;
     QAction* programShown_;
     bool loaded_ = false;
-    bool saveFailureReported_ = false;
 };

@@ -114,7 +114,7 @@ TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* 
         ui->botaoJogar, ui->listaArquivos,
         [this] { return core::buildEmulatorCommand(readLaunchRequest()); },
         [this] { return emulator->programNow(); });
-    emulator = new EmulatorChoice(ui->botaoJogar, userFolder);
+    emulator = new EmulatorChoice(ui->botaoJogar, userFolder, *userStores);
     folders = new FolderSwitch(this, ui->listaArquivos, userFolder, std::move(recentFolders),
                                {[this] { return forms::runCloseHandler([this] { FormClose(); }); },
                                 [this] { startInCurrentFolder(); }});

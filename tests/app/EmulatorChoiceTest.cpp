@@ -351,7 +351,9 @@ void EmulatorChoiceTest::aStoreThatCannotBeWrittenIsReportedOnceAndTheChoiceStay
     QStringList texts = playAnswering(answerTrustBox("runIt"));
     QTRY_COMPARE_WITH_TIMEOUT(ran(), QStringList{"folder"}, 20000);
     QCOMPARE(texts.size(), 2);
-    QVERIFY2(texts[1].startsWith("The emulator settings could not be kept for the next start"),
+    QVERIFY2(texts[1].startsWith("Your own settings (") &&
+                 texts[1].contains(" could not be saved in " +
+                                   QString::fromStdString(app_->userFolder())),
              qPrintable(texts[1]));
     // Trusted for the rest of this run all the same, and told only once.
     texts = playAndWaitForLines(2);
