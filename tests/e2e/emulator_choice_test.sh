@@ -25,31 +25,20 @@ make_emulator "$chosen_dir/5200" "$work/chosen.log"
 export PATH="$bin:$PATH"
 printf '%s\0' "$roms/game.bin" "-mouse=0" "-frame=1" "-top=24" >"$work/expected"
 
-# The box the program shows, by its title; fails when none appears.
-shown_box() {
-    timeout 30 xdotool search --sync --onlyvisible --name "${1:-^Quorvelin5200\$}" | head -n1
-}
-
-# Waits until no box of the program's is shown.
-wait_gone() {
-    for _ in $(seq 1 400); do
-        xdotool search --onlyvisible --name '^Quorvelin5200$' >/dev/null 2>&1 || return 0
-        sleep 0.05
-    done
-    fail "the box did not close"
-}
+# The program's own boxes are titled with its name alone.
+box_title='^Quorvelin5200$'
 
 # Plays, answers the question with key $1 and waits until the question is gone.
 play_and_answer() {
     xdotool windowfocus --sync "$window" key --clearmodifiers alt+j
     local box
-    box="$(shown_box)" || fail "Play did not ask about the folder's own 5200"
+    box="$(shown_window "$box_title")" || fail "Play did not ask about the folder's own 5200"
     # Nothing has run while the question is open.
     for log in folder path chosen; do
         [ -e "$work/$log.log" ] && fail "the $log emulator ran before the answer"
     done
     xdotool windowfocus --sync "$box" key --clearmodifiers "$1"
-    wait_gone
+    wait_gone "$box_title"
 }
 
 # Waits for the emulator that records in $1 and checks that it got exactly the expected vector.
@@ -98,9 +87,9 @@ play_and_answer Escape
 # No emulator anywhere: the error box offers the chooser, and the choice plays at once.
 rm "$roms/5200" "$bin/5200"
 xdotool windowfocus --sync "$window" key --clearmodifiers alt+j
-box="$(shown_box)" || fail "no error box for a missing emulator"
+box="$(shown_window "$box_title")" || fail "no error box for a missing emulator"
 xdotool windowfocus --sync "$box" key --clearmodifiers alt+c
-dialog="$(shown_box '^Emulator program$')" || fail "the error box opened no file dialog"
+dialog="$(shown_window '^Emulator program$')" || fail "the error box opened no file dialog"
 xdotool windowfocus --sync "$dialog" type --delay 20 "$chosen_dir/5200"
 # A completion list may take the first Return.
 for _ in 1 2 3; do

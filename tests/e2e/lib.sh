@@ -127,6 +127,20 @@ wait_for_file() {
     return 1
 }
 
+# The window named $1 (a regular expression), once it is shown; fails when none appears.
+shown_window() {
+    timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n1
+}
+
+# Waits until no window named $1 (a regular expression) is shown.
+wait_gone() {
+    for _ in $(seq 1 400); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    fail "the window '$1' is still shown"
+}
+
 # Saves a picture of the screen to $1 when ImageMagick is there (for people, not for asserts).
 screenshot() {
     if command -v import >/dev/null 2>&1; then

@@ -20,18 +20,6 @@ start_window_manager
 start_program "$roms"
 main="$window"
 
-# The window named $1 (a regular expression), once it is shown.
-shown_window() {
-    timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n1
-}
-# Waits until no window named $1 is shown.
-wait_gone() {
-    for _ in $(seq 1 400); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.05
-    done
-    fail "the window '$1' is still shown"
-}
 # The window that window $1 is transient for, as a number; 0 for none.
 transient_for() {
     local id
