@@ -4,6 +4,7 @@
 #include "AppFixture.h"
 #include "UPrincipal.h"
 #include "forms/toolkit/TFileListBox.h"
+#include "support/ContextMenu.h"
 #include "support/ModalWatcher.h"
 
 #include <QAction>
@@ -160,24 +161,8 @@ QStringList EmulatorChoiceTest::playAndWaitForLines(int lines, const ModalWatche
 
 QStringList EmulatorChoiceTest::playMenuEntries()
 {
-    QStringList entries;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        poll.stop();
-        for (QAction* action : menu->actions())
-            entries << action->text();
-        menu->close();
-    });
-    poll.start(10);
-    QTimer::singleShot(5000, &poll, &QTimer::stop);
-    auto* play = AppFixture::control<QPushButton>(formPrincipal, "botaoJogar");
-    const QPoint at = play->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, play->mapToGlobal(at));
-    QApplication::sendEvent(play, &event);
-    return entries;
+    return testsupport::openContextMenu(
+        AppFixture::control<QPushButton>(formPrincipal, "botaoJogar"));
 }
 
 void EmulatorChoiceTest::theFolderProgramRunsOnlyAsAnswered_data()

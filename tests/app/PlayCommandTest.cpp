@@ -2,6 +2,7 @@
 #include "AppFixture.h"
 #include "UPrincipal.h"
 #include "forms/toolkit/TFileListBox.h"
+#include "support/ContextMenu.h"
 #include "support/ModalWatcher.h"
 #include "support/StderrCapture.h"
 
@@ -102,26 +103,7 @@ QString PlayCommandTest::playTooltip() const
 
 QStringList PlayCommandTest::pickFromContextMenu(QWidget* widget)
 {
-    QStringList entries;
-    QTimer poll;
-    // The menu runs its own event loop; it is read and used from inside that loop.
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        poll.stop();
-        for (QAction* action : menu->actions())
-            entries << action->text();
-        if (!menu->actions().isEmpty())
-            menu->actions().first()->trigger();
-        menu->close();
-    });
-    poll.start(10);
-    QTimer::singleShot(5000, &poll, &QTimer::stop);
-    const QPoint at = widget->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
-    QApplication::sendEvent(widget, &event);
-    return entries;
+    return testsupport::openContextMenu(widget, true);
 }
 
 QStringList PlayCommandTest::playAndRecord()

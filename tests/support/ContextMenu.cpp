@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/ContextMenu.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QWidget>
+
+namespace testsupport {
+
+QStringList openContextMenu(QWidget* widget, bool triggerFirst)
+{
+    QStringList entries;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        for (QAction* action : menu->actions())
+            entries << action->text();
+        if (triggerFirst && !menu->actions().isEmpty())
+            menu->actions().first()->trigger();
+        menu->close();
+    });
+    poll.start(10);
+    QTimer::singleShot(5000, &poll, &QTimer::stop);
+    const QPoint at = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    return entries;
+}
+
+} // namespace testsupport
