@@ -40,11 +40,26 @@ stop() {
     rm -f "$x_display"
 }
 trap stop EXIT
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# On a busy machine wine's first boot can time out waiting for its own services and leave a
+# configuration it cannot start from ("could not load kernel32.dll"); a half-made one is thrown
+# away and made again, with wine's errors kept in the log.
+make_wine_configuration() {
+    rm -rf "$WINEPREFIX"
+    WINEDEBUG=err+all timeout 300 wineboot --init && timeout 300 wineserver --wait &&
+        timeout 120 wine cmd /c exit 0 && touch "$WINEPREFIX/.made"
+}
+if [ ! -f "$WINEPREFIX/.made" ]; then
     echo "== making the wine configuration in $WINEPREFIX"
-    # Its notes (and the one about the 32-bit half that is not installed) go to a log.
-    if ! { timeout 300 wineboot --init && timeout 300 wineserver --wait; } \
-        >"$WINEPREFIX.log" 2>&1; then
+    made=""
+    for attempt in 1 2 3; do
+        if make_wine_configuration >"$WINEPREFIX.log" 2>&1; then
+            made=yes
+            break
+        fi
+        wineserver -k 2>/dev/null || true
+        echo "   attempt $attempt failed; trying again" >&2
+    done
+    if [ -z "$made" ]; then
         cat "$WINEPREFIX.log" >&2
         echo "FAIL: wine could not make its configuration" >&2
         exit 1
