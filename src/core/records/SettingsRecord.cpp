@@ -9,6 +9,13 @@ namespace core {
 namespace {
 
 const char* const kFieldNames[] = {"Mouse", "Frame", "Top"};
+std::string OptionValues::*const kNumberTexts[] = {&OptionValues::mouse, &OptionValues::frame,
+                                                   &OptionValues::top};
+
+bool inStoredRange(std::int32_t value)
+{
+    return value >= kSmallestNumber && value <= kLargestNumber;
+}
 
 std::uint8_t storedNumber(NumberField field, const std::string& text)
 {
@@ -18,7 +25,7 @@ std::uint8_t storedNumber(NumberField field, const std::string& text)
     } catch (const ConversionError& error) {
         throw RefusedNumber(field, false, error.what());
     }
-    if (value < kSmallestNumber || value > kLargestNumber)
+    if (!inStoredRange(value))
         throw RefusedNumber(field, true,
                             std::string(kFieldNames[std::size_t(field)]) +
                                 " must be a number from " + std::to_string(kSmallestNumber) +
@@ -31,6 +38,25 @@ std::uint8_t storedNumber(NumberField field, const std::string& text)
 RefusedNumber::RefusedNumber(NumberField field, bool outOfRange, const std::string& message)
     : std::runtime_error(message), field_(field), outOfRange_(outOfRange)
 {}
+
+std::string& numberText(OptionValues& values, NumberField field)
+{
+    return values.*kNumberTexts[std::size_t(field)];
+}
+
+const std::string& numberText(const OptionValues& values, NumberField field)
+{
+    return values.*kNumberTexts[std::size_t(field)];
+}
+
+bool isStorableNumber(const std::string& text)
+{
+    try {
+        return inStoredRange(convertInteger(text));
+    } catch (const ConversionError&) {
+        return false;
+    }
+}
 
 OptionValues applyLoadedRecord(const TConfigRecord& record, const OptionValues& current)
 {

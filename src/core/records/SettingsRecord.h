@@ -51,6 +51,13 @@ enum class NumberField
 inline constexpr int kSmallestNumber = 0;
 inline constexpr int kLargestNumber = 255;
 
+// The text of one of the three numbers in values.
+std::string& numberText(OptionValues& values, NumberField field);
+const std::string& numberText(const OptionValues& values, NumberField field);
+
+// True when recordForSave takes text as a number.
+bool isStorableNumber(const std::string& text);
+
 // A number that a save refuses, and which one. For a text that does not convert, what() is
 // ConversionError's text ("'abc' is not a valid integer value"); for a value outside
 // kSmallestNumber to kLargestNumber, it names the field in English ("Top must be a number from
