@@ -107,6 +107,18 @@ Führen Sie es nur aus, wenn Sie wissen, woher es stammt.</translation>
         <source>%1 must be a number from %2 to %3.</source>
         <translation>%1 muss eine Zahl von %2 bis %3 sein.</translation>
     </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a valid integer value.</source>
+        <translation>%1: „%2“ ist keine gültige ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: it held &apos;%2&apos;</source>
+        <translation>%1 wurde nicht gespeichert: Der Inhalt war „%2“</translation>
+    </message>
+    <message>
+        <source>%1 for %2 was not saved: it held &apos;%3&apos;</source>
+        <translation>%1 für %2 wurde nicht gespeichert: Der Inhalt war „%3“</translation>
+    </message>
 </context>
 <context>
     <name>forms::EmulatorFailureWindow</name>

@@ -107,6 +107,18 @@ Ejecútelo solo si sabe de dónde procede.</translation>
         <source>%1 must be a number from %2 to %3.</source>
         <translation>%1 debe ser un número de %2 a %3.</translation>
     </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a valid integer value.</source>
+        <translation>%1: «%2» no es un valor entero válido.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: it held &apos;%2&apos;</source>
+        <translation>%1 no se guardó: contenía «%2»</translation>
+    </message>
+    <message>
+        <source>%1 for %2 was not saved: it held &apos;%3&apos;</source>
+        <translation>%1 de %2 no se guardó: contenía «%3»</translation>
+    </message>
 </context>
 <context>
     <name>forms::EmulatorFailureWindow</name>

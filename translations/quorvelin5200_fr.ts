@@ -107,6 +107,18 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
         <source>%1 must be a number from %2 to %3.</source>
         <translation>%1 doit être un nombre de %2 à %3.</translation>
     </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a valid integer value.</source>
+        <translation>%1 : « %2 » n’est pas une valeur entière valide.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: it held &apos;%2&apos;</source>
+        <translation>%1 n’a pas été enregistré : il contenait « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 for %2 was not saved: it held &apos;%3&apos;</source>
+        <translation>%1 pour %2 n’a pas été enregistré : il contenait « %3 »</translation>
+    </message>
 </context>
 <context>
     <name>forms::EmulatorFailureWindow</name>

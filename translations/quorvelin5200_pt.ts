@@ -107,6 +107,18 @@ Execute-o apenas se souber de onde ele veio.</translation>
         <source>%1 must be a number from %2 to %3.</source>
         <translation>%1 deve ser um número de %2 a %3.</translation>
     </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a valid integer value.</source>
+        <translation>%1: &quot;%2&quot; não é um valor inteiro válido.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: it held &apos;%2&apos;</source>
+        <translation>%1 não foi salvo: continha &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 for %2 was not saved: it held &apos;%3&apos;</source>
+        <translation>%1 de %2 não foi salvo: continha &quot;%3&quot;</translation>
+    </message>
 </context>
 <context>
     <name>forms::EmulatorFailureWindow</name>

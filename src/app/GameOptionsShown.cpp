@@ -48,7 +48,18 @@ void GameOptionsShown::showFolderOptions()
 void GameOptionsShown::takeShownGame()
 {
     if (showsGame())
-        store_.keep(folder_, shown_, steps_.read());
+        takeShownGame(steps_.read());
+}
+
+void GameOptionsShown::takeShownGame(const core::OptionValues& values)
+{
+    if (showsGame())
+        store_.keep(folder_, shown_, values);
+}
+
+std::optional<core::OptionValues> GameOptionsShown::keptForShownGame() const
+{
+    return showsGame() ? store_.find(folder_, shown_) : std::nullopt;
 }
 
 void GameOptionsShown::save()

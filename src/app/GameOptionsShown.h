@@ -46,6 +46,12 @@ public:
     void showFolderOptions();
     // What the controls show becomes the shown game's options, in memory.
     void takeShownGame();
+    // The same with values in place of what the controls show.
+    void takeShownGame(const core::OptionValues& values);
+    // The game whose options the controls show (empty: none), and its options as kept before
+    // the controls changed them.
+    const std::string& shownGame() const { return shown_; }
+    std::optional<core::OptionValues> keptForShownGame() const;
     // Writes the store when it changed; throws IoError when the per-user folder takes no file.
     void save();
     // The folder is left: the controls belong to no game until the next folder is listed.

@@ -3,6 +3,7 @@
 
 // From now on the end of the session closes the main window the way Close does, its settings
 // saved, and ends the run, whatever modal window is open: SIGTERM, SIGHUP and SIGINT, and a
-// logout that the session manager announces. No box is shown then; a save that fails is told on
-// standard error.
+// logout that the session manager announces. No box is shown then; a number that Close would
+// refuse keeps what the file held and is named on standard error, and a save that fails is told
+// there too.
 void closeMainWindowAtSessionEnd();

@@ -17,6 +17,7 @@
 #include "core/ShippedLanguages.h"
 #include "core/files/PathNames.h"
 #include "core/launch/EmulatorCommand.h"
+#include "core/records/KeptNumbers.h"
 #include "core/records/RecordReading.h"
 #include "core/records/SettingsRecord.h"
 #include "forms/platform/AnsiText.h"
@@ -148,8 +149,10 @@ void TformPrincipal::loadSettings()
     const std::string folder = core::currentDirectory();
     const core::FolderSettings state = core::inspectFolderSettings(folder, userFolder);
     settingsPlace = core::settingsPlace(state, folder, userFolder);
+    settingsHeld = false;
     core::loadSettings(settingsFile, settingsPlace, Config,
                        [this](const core::TConfigRecord& record) {
+                           settingsHeld = true;
                            writeOptionValues(core::applyLoadedRecord(record, readOptionValues()));
                        });
     if (const auto last = lastFolder->forFolder(state)) {
@@ -160,8 +163,27 @@ void TformPrincipal::loadSettings()
 
 void TformPrincipal::saveSettings(bool atSessionEnd)
 {
+    const core::OptionValues folder = atSessionEnd ? keptForSessionEnd() : checkedForClose();
+    // Every text is converted before any file is touched: a bad number changes nothing.
+    Config = recordToSave(folder);
+    if (settingsFile.isOpen())
+        settingsFile.close();
+    // The new record replaces the old file whole, or the old file stays as it was (where the
+    // directory takes no new file, the file is rewritten in place instead).
+    core::saveSettings(settingsPlace, Config);
+    settingsHeld = true;
+    lastFolder->remember(Config, folder);
+    const auto tell =
+        atSessionEnd ? UserStoreFailure::Tell::StandardError : UserStoreFailure::Tell::Now;
+    userStores->save([this] { games->save(); }, tell);
+    userStores->save([this] { lastFolder->save(); }, tell);
+    windowPlace->remember(*userStores, tell);
+}
+
+core::OptionValues TformPrincipal::checkedForClose()
+{
     // A game's numbers are refused as the folder's are, though they are kept as texts.
-    if (games->showsGame() && !atSessionEnd)
+    if (games->showsGame())
         recordToSave(readOptionValues());
     games->takeShownGame();
     // A refused number among the folder's options is corrected where it shows.
@@ -170,19 +192,48 @@ void TformPrincipal::saveSettings(bool atSessionEnd)
     } catch (const core::RefusedNumber&) {
         games->showFolderOptions();
     }
-    // Every text is converted before any file is touched: a bad number changes nothing.
-    Config = recordToSave(games->folderOptions());
-    if (settingsFile.isOpen())
-        settingsFile.close();
-    // The new record replaces the old file whole, or the old file stays as it was (where the
-    // directory takes no new file, the file is rewritten in place instead).
-    core::saveSettings(settingsPlace, Config);
-    lastFolder->remember(Config, games->folderOptions());
-    const auto tell =
-        atSessionEnd ? UserStoreFailure::Tell::StandardError : UserStoreFailure::Tell::Now;
-    userStores->save([this] { games->save(); }, tell);
-    userStores->save([this] { lastFolder->save(); }, tell);
-    windowPlace->remember(*userStores, tell);
+    return games->folderOptions();
+}
+
+core::OptionValues TformPrincipal::keptForSessionEnd()
+{
+    // The controls are left as they are: a logout may still be cancelled.
+    if (games->showsGame()) {
+        const core::KeptNumbers game =
+            core::keepRefusedNumbers(readOptionValues(), games->keptForShownGame(), storedValues);
+        tellUnsaved(game.unsaved, forms::fromSystemText(games->shownGame()));
+        games->takeShownGame(game.values);
+    }
+    std::optional<core::OptionValues> held;
+    if (settingsHeld)
+        held = core::applyLoadedRecord(Config, {});
+    const core::KeptNumbers folder =
+        core::keepRefusedNumbers(games->folderOptions(), held, storedValues);
+    tellUnsaved(folder.unsaved, {});
+    return folder.values;
+}
+
+void TformPrincipal::tellUnsaved(const std::vector<core::UnsavedNumber>& unsaved,
+                                 const QString& game)
+{
+    for (const core::UnsavedNumber& number : unsaved) {
+        const QString field = numberCaption(number.field);
+        const QString text = QString::fromStdString(number.text);
+        const QString line =
+            game.isEmpty() ? tr("%1 was not saved: it held '%2'").arg(field, text)
+                           : tr("%1 for %2 was not saved: it held '%3'").arg(field, game, text);
+        // A logout saves when asked to and again when it quits: the same line once.
+        if (toldUnsaved.contains(line))
+            continue;
+        toldUnsaved << line;
+        std::cerr << "Quorvelin5200: " << line.toLocal8Bit().constData() << std::endl;
+    }
+}
+
+QString TformPrincipal::numberCaption(core::NumberField field) const
+{
+    return captionWithoutAccelerator(
+        (ui.get()->*kNumberControls[std::size_t(field)].label)->text());
 }
 
 core::TConfigRecord TformPrincipal::recordToSave(const core::OptionValues& values)
@@ -191,13 +242,15 @@ core::TConfigRecord TformPrincipal::recordToSave(const core::OptionValues& value
         return core::recordForSave(Config, values);
     } catch (const core::RefusedNumber& refused) {
         // The edit the message means is the one to correct: focused, its text selected.
-        const NumberControls& controls = kNumberControls[std::size_t(refused.field())];
-        QLineEdit* edit = ui.get()->*controls.edit;
+        QLineEdit* edit = ui.get()->*kNumberControls[std::size_t(refused.field())].edit;
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
+        const QString field = numberCaption(refused.field());
         if (!refused.outOfRange())
-            throw;
-        const QString field = captionWithoutAccelerator((ui.get()->*controls.label)->text());
+            throw std::runtime_error(
+                tr("%1: '%2' is not a valid integer value.")
+                    .arg(field, QString::fromStdString(core::numberText(values, refused.field())))
+                    .toStdString());
         throw std::runtime_error(tr("%1 must be a number from %2 to %3.")
                                      .arg(field)
                                      .arg(core::kSmallestNumber)

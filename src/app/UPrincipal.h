@@ -8,6 +8,7 @@
 #include "core/records/SettingsRecord.h"
 #include "core/user/SettingsPlace.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -25,6 +26,10 @@ class KeptWindowPlace;
 
 namespace Ui {
 class TformPrincipal;
+}
+
+namespace core {
+struct UnsavedNumber;
 }
 
 // The main window: the ROM list, the emulator's options and the buttons.
@@ -49,8 +54,9 @@ public:
     QString commandLineText() const;
 
     // The end of the session (a termination signal, the session manager's logout): the settings
-    // saved as closing saves them, with no box, since nobody may be there to answer one; a save
-    // that fails is told on standard error. True when saved.
+    // saved as closing saves them, with no box, since nobody may be there to answer one. A number
+    // that closing would refuse keeps what was held before (see core::keepRefusedNumbers) and is
+    // named on standard error; a save that fails is told there too. True when saved.
     bool saveForSessionEnd();
     // The same, and the window closes; nothing when it has closed already. False when the save
     // failed.
@@ -74,8 +80,16 @@ private:
     void FormCreate();
     void FormClose();
     void loadSettings();
-    // At the session's end nobody may answer a box: a game's numbers are then kept as typed.
+    // At the session's end nobody may answer a box: a refused number keeps what was held.
     void saveSettings(bool atSessionEnd = false);
+    // The folder's options to save; a refused number stops the close, its edit focused.
+    core::OptionValues checkedForClose();
+    // The folder's options to save, the shown game's taken, each refused number replaced.
+    core::OptionValues keptForSessionEnd();
+    // One line on standard error for each number not saved (of game, when not empty).
+    void tellUnsaved(const std::vector<core::UnsavedNumber>& unsaved, const QString& game);
+    // The number's caption as the window shows it, without the Alt-key mark.
+    QString numberCaption(core::NumberField field) const;
     core::TConfigRecord recordToSave(const core::OptionValues& values);
     void loadStartupLanguage();
     // With no language saved, the shipped one of the user's locale.
@@ -93,6 +107,8 @@ private:
 
     std::unique_ptr<Ui::TformPrincipal> ui;
     core::TConfigRecord Config{};
+    // Config's numbers are what the settings file holds: a record was loaded or saved.
+    bool settingsHeld = false;
     core::RecordFile settingsFile;
     core::SettingsPlace settingsPlace;
     std::string userFolder;
@@ -107,6 +123,7 @@ private:
     core::OptionValues storedValues;
     std::vector<std::pair<QWidget*, QString>> storedCaptions;
     QString storedControlCaption;
+    QStringList toldUnsaved; // the lines tellUnsaved has written
 };
 
 extern TformPrincipal* formPrincipal;

@@ -100,7 +100,7 @@ private slots:
     void theFolderRecordNeverHoldsAGamesOptions_data();
     void theFolderRecordNeverHoldsAGamesOptions();
     void playRunsWhatIsShownAndKeepsIt();
-    void aGamesRefusedNumberStopsTheCloseButNotTheSessionsEnd();
+    void aGamesRefusedNumberStopsTheCloseAndKeepsItsStoredValueAtTheSessionsEnd();
     void aFoldersRefusedNumberIsShownWhereItCanBeCorrected();
     void gamesWithOptionsAreMarkedByFontAndTooltip();
     void aStoreThatCannotBeSavedIsToldOnceAndTheFolderIsSaved();
@@ -289,7 +289,7 @@ void GameOptionsTest::playRunsWhatIsShownAndKeepsIt()
     QCOMPARE(keptOnDisk("a.bin").value().top, "41");
 }
 
-void GameOptionsTest::aGamesRefusedNumberStopsTheCloseButNotTheSessionsEnd()
+void GameOptionsTest::aGamesRefusedNumberStopsTheCloseAndKeepsItsStoredValueAtTheSessionsEnd()
 {
     app_->start();
     keepPengoForA();
@@ -303,9 +303,23 @@ void GameOptionsTest::aGamesRefusedNumberStopsTheCloseButNotTheSessionsEnd()
     QCOMPARE(edit("editMouse")->selectedText(), QString("300"));
     QCOMPARE(keptOnDisk("a.bin"), std::nullopt);
 
-    // Nobody is there to correct it: kept as typed, and the folder's record saved.
-    QVERIFY(formPrincipal->closeForSessionEnd());
-    QCOMPARE(keptOnDisk("a.bin").value().mouse, "300");
+    // Nobody is there to correct it: the game keeps its stored Mouse and the rest of its
+    // changes, the line on standard error names the game, and the folder's record is saved.
+    box("checkModex")->setChecked(true);
+    edit("editTop")->setText("41");
+    QString told;
+    {
+        testsupport::StderrCapture stderrText;
+        QVERIFY(formPrincipal->closeForSessionEnd());
+        told = stderrText.text();
+    }
+    QVERIFY2(told.contains("Quorvelin5200: Mouse for a.bin was not saved: it held '300'\n"),
+             qPrintable(told));
+    const auto kept = keptOnDisk("a.bin");
+    QVERIFY(kept);
+    QCOMPARE(kept->ticked, core::SwitchStates({true, false, false, false, false, false, true}));
+    QCOMPARE(kept->mouse, "0");
+    QCOMPARE(kept->top, "41");
     SettingsFixture folder;
     folder.top = 30;
     QCOMPARE(app_->settingsBytes(), folder.bytes());
@@ -322,7 +336,7 @@ void GameOptionsTest::aFoldersRefusedNumberIsShownWhereItCanBeCorrected()
     {
         ModalWatcher watcher;
         QVERIFY(!app_->close());
-        QCOMPARE(watcher.texts, QStringList{"'abc' is not a valid integer value."});
+        QCOMPARE(watcher.texts, QStringList{"Top: 'abc' is not a valid integer value."});
     }
     // The game is no longer selected: the controls show the folder's options, the refused
     // text selected in its edit.

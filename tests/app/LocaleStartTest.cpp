@@ -6,6 +6,7 @@
 #include "forms/platform/Translations.h"
 #include "forms/toolkit/TRadioGroup.h"
 #include "support/ModalWatcher.h"
+#include "support/StderrCapture.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -36,6 +37,7 @@ private slots:
     void theFirstStartsChoiceIsKeptWhenTheLocaleChanges();
     void withoutShippedLanguagesTheStoredCaptionsStay();
     void theProgramsOtherTextsFollowTheLocale();
+    void aRefusedNumberIsNamedInTheUsersLanguage();
 
 private:
     // Sets the three variables (a null text: unset), then starts as main does: translations
@@ -357,6 +359,26 @@ void LocaleStartTest::theProgramsOtherTextsFollowTheLocale()
     QVERIFY(app_->close());
     buttons.sort();
     QCOMPARE(buttons, QStringList({"OK", "Ohne Speichern schließen"}));
+}
+
+void LocaleStartTest::aRefusedNumberIsNamedInTheUsersLanguage()
+{
+    startIn("de_DE.UTF-8", {}, {});
+    auto* mouse = AppFixture::control<QLineEdit>(formPrincipal, "editMouse");
+    // The field as the German captions name it.
+    mouse->setText("abc");
+    QCOMPARE(app_->closeReporting(),
+             QStringList{"Maus: \u201eabc\u201c ist keine g\u00fcltige ganze Zahl."});
+    mouse->setText("300");
+    QCOMPARE(app_->closeReporting(), QStringList{"Maus muss eine Zahl von 0 bis 255 sein."});
+
+    // At the session's end, the line that tells what was not saved.
+    mouse->setText("abc");
+    testsupport::StderrCapture stderrText;
+    QVERIFY(formPrincipal->closeForSessionEnd());
+    QVERIFY2(stderrText.text().contains(
+                 "Quorvelin5200: Maus wurde nicht gespeichert: Der Inhalt war \u201eabc\u201c\n"),
+             qPrintable(stderrText.text()));
 }
 
 QTEST_MAIN(LocaleStartTest)

@@ -3,11 +3,13 @@
 #include "UPrincipal.h"
 #include "core/records/ConfigRecord.h"
 #include "support/ModalWatcher.h"
+#include "support/StderrCapture.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <filesystem>
@@ -53,6 +55,8 @@ private slots:
     void aBadNumberKeepsTheWindowOpenAndTheFileUnchanged();
     void theRefusedNumberIsFocusedWithItsTextSelected_data();
     void theRefusedNumberIsFocusedWithItsTextSelected();
+    void atTheSessionsEndARefusedNumberKeepsWhatTheFileHeld_data();
+    void atTheSessionsEndARefusedNumberKeepsWhatTheFileHeld();
     void handWrittenFileSurvivesLoadAndSaveByteForByte();
     void recordsAreCountedInWholeRecords_data();
     void recordsAreCountedInWholeRecords();
@@ -145,13 +149,13 @@ void SettingsTest::aBadNumberKeepsTheWindowOpenAndTheFileUnchanged_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("letters") << "editFrame"
                              << "abc"
-                             << "'abc' is not a valid integer value.";
+                             << "Frame: 'abc' is not a valid integer value.";
     QTest::newRow("empty") << "editMouse"
                            << ""
-                           << "'' is not a valid integer value.";
+                           << "Mouse: '' is not a valid integer value.";
     QTest::newRow("trailing blank") << "editTop"
                                     << "12 "
-                                    << "'12 ' is not a valid integer value.";
+                                    << "Top: '12 ' is not a valid integer value.";
     // Stored in one byte, it would come back as another number (300 as 44).
     QTest::newRow("above 255") << "editTop"
                                << "300"
@@ -204,7 +208,7 @@ void SettingsTest::theRefusedNumberIsFocusedWithItsTextSelected_data()
                              << "1x"
                              << "24"
                              << "editFrame"
-                             << "'1x' is not a valid integer value.";
+                             << "Frame: '1x' is not a valid integer value.";
     QTest::newRow("out of range") << "Top"
                                   << "0"
                                   << "1"
@@ -257,6 +261,84 @@ void SettingsTest::theRefusedNumberIsFocusedWithItsTextSelected()
     for (const char* name : {"editMouse", "editFrame", "editTop"})
         numbers += char(edit(name) == refusedEdit ? 42 : 7);
     QCOMPARE(app_->settingsBytes().substr(114), numbers);
+}
+
+void SettingsTest::atTheSessionsEndARefusedNumberKeepsWhatTheFileHeld_data()
+{
+    QTest::addColumn<bool>("fileBefore"); // the hand-written record (numbers 7, 200, 255)
+    QTest::addColumn<QString>("caption"); // Top's label, as a language may set it
+    QTest::addColumn<QString>("mouse");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QByteArray>("saved"); // Mouse, Frame, Top
+    QTest::addColumn<QStringList>("told");
+    const QString top = "Top";
+    QTest::newRow("not a number") << true << top << "77"
+                                  << "abc" << QByteArray("\x4d\xc8\xff")
+                                  << QStringList{"Quorvelin5200: Top was not saved: it held 'abc'"};
+    QTest::newRow("above 255") << true << top << "77"
+                               << "300" << QByteArray("\x4d\xc8\xff")
+                               << QStringList{"Quorvelin5200: Top was not saved: it held '300'"};
+    QTest::newRow("no file before: the stored default")
+        << false << top << "77"
+        << "abc" << QByteArray("\x4d\x01\x18")
+        << QStringList{"Quorvelin5200: Top was not saved: it held 'abc'"};
+    QTest::newRow("two at once") << true << top << ""
+                                 << "-1" << QByteArray("\x07\xc8\xff")
+                                 << QStringList{"Quorvelin5200: Mouse was not saved: it held ''",
+                                                "Quorvelin5200: Top was not saved: it held '-1'"};
+    QTest::newRow("caption as shown")
+        << true << "&Topo && fundo"
+        << "77"
+        << "x" << QByteArray("\x4d\xc8\xff")
+        << QStringList{"Quorvelin5200: Topo & fundo was not saved: it held 'x'"};
+}
+
+void SettingsTest::atTheSessionsEndARefusedNumberKeepsWhatTheFileHeld()
+{
+    QFETCH(bool, fileBefore);
+    QFETCH(QString, caption);
+    QFETCH(QString, mouse);
+    QFETCH(QString, top);
+    QFETCH(QByteArray, saved);
+    QFETCH(QStringList, told);
+    if (fileBefore)
+        app_->dir().write(kSettings, handWrittenRecord());
+    app_->start();
+    const std::string before = fileBefore ? handWrittenRecord() : std::string(117, '\0');
+    AppFixture::control<QLabel>(formPrincipal, "labelTop")->setText(caption);
+    box("checkModex")->setChecked(true);
+    edit("editMouse")->setText(mouse);
+    edit("editTop")->setText(top);
+    QStringList lines;
+    {
+        // The logout's save: no box, and the window, which may stay, shows what it showed.
+        testsupport::StderrCapture stderrText;
+        ModalWatcher watcher;
+        QVERIFY(formPrincipal->saveForSessionEnd());
+        QCOMPARE(watcher.texts, QStringList());
+        // The program's own lines; Qt's platform notes are not the point here.
+        lines = stderrText.text().split('\n').filter(QRegularExpression("^Quorvelin5200: "));
+    }
+    QCOMPARE(lines, told);
+    QVERIFY(formPrincipal->isVisible());
+    QCOMPARE(AppFixture::numberTexts().value(0), mouse);
+    QCOMPARE(AppFixture::numberTexts().value(2), top);
+
+    std::string expected = before;
+    if (!fileBefore)
+        expected[115] = 1; // Frame's stored default, saved as it showed
+    expected[113] = 1;     // Modex, ticked in this session
+    expected.replace(114, 3, saved.toStdString());
+    QCOMPARE(app_->settingsBytes(), expected);
+    // The quit that follows saves the same again (the refused text keeps what the file holds
+    // now) and tells nothing twice.
+    {
+        testsupport::StderrCapture stderrText;
+        QVERIFY(formPrincipal->closeForSessionEnd());
+        QCOMPARE(stderrText.text().split('\n').filter(QRegularExpression("^Quorvelin5200: ")),
+                 QStringList());
+    }
+    QCOMPARE(app_->settingsBytes(), expected);
 }
 
 void SettingsTest::handWrittenFileSurvivesLoadAndSaveByteForByte()
