@@ -191,4 +191,19 @@ Grund: %2</translation>
         <translation>Ihre eigenen Einstellungen (Optionen der Spiele und des letzten Ordners, gewählter Emulator, vertrauenswürdige Programme, Fenstergröße) konnten nicht in %1 gespeichert werden (%2). Sie gelten weiter, bis das Programm beendet wird.</translation>
     </message>
 </context>
+<context>
+    <name>StartRefusal</name>
+    <message>
+        <source>%1 cannot be opened: it is neither a ROM image (*.bin, *.a52) nor a folder.</source>
+        <translation>%1 kann nicht geöffnet werden: Es ist weder ein ROM-Abbild (*.bin, *.a52) noch ein Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: there is no such file or folder.</source>
+        <translation>%1 kann nicht geöffnet werden: Diese Datei oder dieser Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The program was started with an argument it does not take: %1</source>
+        <translation>Das Programm wurde mit einem Argument gestartet, das es nicht annimmt: %1</translation>
+    </message>
+</context>
 </TS>

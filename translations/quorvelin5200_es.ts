@@ -191,4 +191,19 @@ Motivo: %2</translation>
         <translation>No se pudieron guardar en %1 sus ajustes propios (opciones de los juegos y de la última carpeta, emulador elegido, programas de confianza, tamaño de la ventana) (%2). Siguen vigentes hasta que se cierre el programa.</translation>
     </message>
 </context>
+<context>
+    <name>StartRefusal</name>
+    <message>
+        <source>%1 cannot be opened: it is neither a ROM image (*.bin, *.a52) nor a folder.</source>
+        <translation>No se puede abrir %1: no es una imagen de ROM (*.bin, *.a52) ni una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: there is no such file or folder.</source>
+        <translation>No se puede abrir %1: no existe ese archivo o carpeta.</translation>
+    </message>
+    <message>
+        <source>The program was started with an argument it does not take: %1</source>
+        <translation>El programa se inició con un argumento que no admite: %1</translation>
+    </message>
+</context>
 </TS>

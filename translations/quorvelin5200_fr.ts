@@ -191,4 +191,19 @@ Raison : %2</translation>
         <translation>Vos réglages personnels (options des jeux et du dernier dossier, émulateur choisi, programmes approuvés, taille de la fenêtre) n’ont pas pu être enregistrés dans %1 (%2). Ils restent en vigueur jusqu’à la fin du programme.</translation>
     </message>
 </context>
+<context>
+    <name>StartRefusal</name>
+    <message>
+        <source>%1 cannot be opened: it is neither a ROM image (*.bin, *.a52) nor a folder.</source>
+        <translation>Impossible d’ouvrir %1 : ce n’est ni une image ROM (*.bin, *.a52) ni un dossier.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: there is no such file or folder.</source>
+        <translation>Impossible d’ouvrir %1 : ce fichier ou dossier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The program was started with an argument it does not take: %1</source>
+        <translation>Le programme a été lancé avec un argument qu’il n’accepte pas : %1</translation>
+    </message>
+</context>
 </TS>

@@ -191,4 +191,19 @@ Motivo: %2</translation>
         <translation>Não foi possível salvar em %1 as suas configurações próprias (opções dos jogos e da última pasta, emulador escolhido, programas confiáveis, tamanho da janela) (%2). Elas continuam valendo até o programa ser fechado.</translation>
     </message>
 </context>
+<context>
+    <name>StartRefusal</name>
+    <message>
+        <source>%1 cannot be opened: it is neither a ROM image (*.bin, *.a52) nor a folder.</source>
+        <translation>Não é possível abrir %1: não é uma imagem de ROM (*.bin, *.a52) nem uma pasta.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: there is no such file or folder.</source>
+        <translation>Não é possível abrir %1: esse arquivo ou pasta não existe.</translation>
+    </message>
+    <message>
+        <source>The program was started with an argument it does not take: %1</source>
+        <translation>O programa foi iniciado com um argumento que não aceita: %1</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 #include "FolderSwitch.h"
 
 #include "core/CommandLine.h"
+#include "core/PathKind.h"
 #include "core/StartFolder.h"
 #include "core/files/PathNames.h"
 #include "core/user/RecentFolders.h"
@@ -18,22 +19,31 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 namespace {
 
-// The folder a drop opens: a dropped folder, or the folder of a dropped ROM image; empty for
-// anything else.
-std::string droppedFolder(const QMimeData* data)
+// What a drop opens: a dropped folder, or a dropped ROM image; empty for anything else.
+std::string droppedPath(const QMimeData* data)
 {
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile())
             continue;
         const std::string path = forms::toSystemText(QDir::toNativeSeparators(url.toLocalFile()));
-        if (const auto folder = core::folderToOpen(path))
-            return *folder;
+        if (core::folderToOpen(path))
+            return path;
     }
     return std::string();
+}
+
+// Told apart by what they are, not how they are written ("roms/" and "roms", a link to it).
+bool sameFolder(const std::string& a, const std::string& b)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(std::filesystem::u8path(a), std::filesystem::u8path(b),
+                                       error);
 }
 
 } // namespace
@@ -84,11 +94,11 @@ void FolderSwitch::chooseRomFolder()
         openRomFolder(forms::toSystemText(QDir::toNativeSeparators(folder)));
 }
 
-void FolderSwitch::openRomFolder(const std::string& folder)
+bool FolderSwitch::openRomFolder(const std::string& folder)
 {
     // Leaving a folder is closing in it: its settings are saved the way a close saves them.
     if (!steps_.closeInFolder())
-        return;
+        return false;
     const auto refused = core::enterStartDirectory(folder);
     // Started again in the old folder when the new one cannot be entered, so that what is on
     // screen is what a close there saves.
@@ -96,9 +106,37 @@ void FolderSwitch::openRomFolder(const std::string& folder)
     if (refused) {
         showCurrentFolder();
         forms::reportHandlerFailure((folder + ": " + *refused).c_str());
-    } else {
-        rememberCurrentFolder();
+        return false;
     }
+    rememberCurrentFolder();
+    return true;
+}
+
+void FolderSwitch::openPath(const std::string& path)
+{
+    const core::PathKind kind = core::classifyPath(path);
+    if (kind != core::PathKind::Folder && kind != core::PathKind::RomImage)
+        return;
+    const std::string folder = *core::folderToOpen(path);
+    // The open folder is not closed and started again only to select one of its ROMs.
+    if (!sameFolder(folder, core::currentDirectory()) && !openRomFolder(folder))
+        return;
+    if (kind == core::PathKind::RomImage)
+        selectRom(core::splitPath(path).name);
+}
+
+void FolderSwitch::openRequested(const std::string& started, const std::string& path)
+{
+    if (!path.empty())
+        openPath(path);
+    else if (core::isRomFolder(started) && !sameFolder(started, core::currentDirectory()))
+        openRomFolder(started);
+}
+
+void FolderSwitch::selectRom(const std::string& name)
+{
+    list_->selectName(name);
+    list_->setFocus(Qt::OtherFocusReason);
 }
 
 void FolderSwitch::rememberCurrentFolder()
@@ -169,20 +207,20 @@ bool FolderSwitch::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::DragEnter: {
         auto* enter = static_cast<QDragEnterEvent*>(event);
-        if (!droppedFolder(enter->mimeData()).empty())
+        if (!droppedPath(enter->mimeData()).empty())
             enter->acceptProposedAction();
         return true;
     }
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        const std::string folder = droppedFolder(drop->mimeData());
-        if (folder.empty())
+        const std::string path = droppedPath(drop->mimeData());
+        if (path.empty())
             return true;
         drop->acceptProposedAction();
         // Opened once the drop is over: the save may ask the user, and the dragging program
         // should not wait for that.
         QMetaObject::invokeMethod(
-            this, [this, folder] { openRomFolder(folder); }, Qt::QueuedConnection);
+            this, [this, path] { openPath(path); }, Qt::QueuedConnection);
         return true;
     }
     default:

@@ -36,8 +36,17 @@ public:
 
     void chooseRomFolder();
     // Closes the open folder the way a close does, then starts in folder without a restart; a
-    // save the user keeps the window open for, or an invalid number, leaves the old folder open.
-    void openRomFolder(const std::string& folder);
+    // save the user keeps the window open for, or an invalid number, leaves the old folder open
+    // (false).
+    bool openRomFolder(const std::string& folder);
+    // A folder opened as above, or a ROM image's folder opened with the ROM selected and the list
+    // focused, so that Return plays it. Nothing for any other path.
+    void openPath(const std::string& path);
+    // What another start of the program asked for: the path it was given; else the folder it was
+    // started in, when that is a ROM folder other than the open one. started: its working folder.
+    void openRequested(const std::string& started, const std::string& path);
+    // Selects the ROM of that name in the open folder and focuses the list.
+    void selectRom(const std::string& name);
     // Makes the open folder the last one used. The per-user file is written once the window has
     // painted (or is hidden), so that a start never waits for the disk before it shows.
     void rememberCurrentFolder();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ApplicationWindows.h"
 #include "SessionEnd.h"
+#include "StartRefusal.h"
 #include "UPrincipal.h"
 #include "core/CommandLine.h"
 #include "core/ProgramArguments.h"
@@ -15,8 +16,17 @@
 
 #include <QApplication>
 
+#ifdef QUORVELIN_HAND_OVER
+#include "HandOverClaim.h"
+#include "HandOverServer.h"
+#include "core/HandOverMessage.h"
+
+#include <QLocalServer>
+#endif
+
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,12 +51,19 @@ bool enterStartFolder(bool folderGiven, const std::string& userFolder,
 
 int main(int argc, char** argv)
 {
+    // Before the folder given is entered: a second start tells the running launcher where it
+    // was started.
+    const std::string startedIn = core::currentDirectory();
     // Before any GUI object: --help and --version need no display, and a folder given becomes
     // the current directory before anything is read.
     const std::vector<std::string> arguments = core::programArguments(argc, argv);
-    if (const auto status = core::applyCommandLine(arguments, std::cout, std::cerr))
-        return *status;
-    const bool folderGiven = core::parseCommandLine(arguments).directory.has_value();
+    const core::AppliedCommandLine commandLine =
+        core::applyCommandLine(arguments, std::cout, std::cerr);
+    if (commandLine.exitStatus == core::kUsageExitStatus)
+        return refuseStart(argv[0], commandLine);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
+    const bool folderGiven = !commandLine.path.empty();
 
 #if !defined(_WIN32) && !defined(__APPLE__)
     // Said plainly, rather than in Qt's words followed by an abort.
@@ -57,11 +74,34 @@ int main(int argc, char** argv)
     }
 #endif
 
+#ifdef QUORVELIN_HAND_OVER
+    // Before the application object: a start handed over never connects to the display.
+    std::optional<HandOverClaim> claim;
+    bool serve = false;
+    if (!commandLine.newInstance) {
+        claim.emplace(HandOverClaim::socketNameHere());
+        switch (claim->handOver({startedIn, commandLine.path})) {
+        case HandOverClaim::Outcome::HandedOver:
+            return 0;
+        case HandOverClaim::Outcome::Serve:
+            serve = true;
+            break;
+        case HandOverClaim::Outcome::RunAlone:
+            break;
+        }
+    }
+#endif
+
     // Qt sees no argument: every one was read above, and a folder's name is no Qt option.
     int qtArgc = 1;
     std::optional<forms::WindowSystemStart> windowSystemStart(std::in_place, "Quorvelin5200");
     QApplication application(qtArgc, argv);
     windowSystemStart.reset();
+#ifdef QUORVELIN_HAND_OVER
+    // Listening as soon as it can, so that a start just after this one finds it; requests are
+    // read once the window exists.
+    std::unique_ptr<QLocalServer> listening = serve ? claim->listen() : nullptr;
+#endif
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVELIN_APP_ID));
     // Before any window: the texts are translated as the windows are built.
     forms::installTranslations(forms::userLocaleLanguage(), &application);
@@ -77,8 +117,22 @@ int main(int argc, char** argv)
     // Written to the per-user file once the window is up.
     if (remember)
         formPrincipal->rememberCurrentFolder();
+    if (!commandLine.romName.empty())
+        formPrincipal->selectRom(commandLine.romName);
     showMainWindow();
+#ifdef QUORVELIN_HAND_OVER
+    std::unique_ptr<HandOverServer> server;
+    if (listening)
+        server = std::make_unique<HandOverServer>(
+            std::move(listening), [](const core::HandOverMessage& request) {
+                formPrincipal->takeHandedOver(request.workingDirectory, request.path);
+            });
+#endif
     const int result = application.exec();
+#ifdef QUORVELIN_HAND_OVER
+    // No request is taken once the window is gone.
+    server.reset();
+#endif
     destroyApplicationWindows();
     return result;
 }

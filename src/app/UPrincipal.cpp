@@ -25,6 +25,7 @@
 #include "forms/platform/SystemText.h"
 #include "forms/platform/Translations.h"
 #include "forms/platform/UserFolder.h"
+#include "forms/platform/WindowToFront.h"
 #include "forms/toolkit/ApplicationTitle.h"
 #include "forms/toolkit/GrowingLayout.h"
 #include "forms/toolkit/HandlerGuard.h"
@@ -33,6 +34,7 @@
 #include "forms/toolkit/TFileListBox.h"
 #include "forms/toolkit/WindowFrames.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 
 #include <iostream>
@@ -484,6 +486,28 @@ void TformPrincipal::startInCurrentFolder()
     forms::runHandler([this] { FormCreate(); });
     ui->listaArquivos->setDirectory(core::currentDirectory());
     ui->listaArquivos->reread();
+}
+
+void TformPrincipal::openPath(const std::string& path)
+{
+    folders->openPath(path);
+}
+
+void TformPrincipal::selectRom(const std::string& name)
+{
+    folders->selectRom(name);
+}
+
+void TformPrincipal::takeHandedOver(const std::string& started, const std::string& path)
+{
+    // A question or a chooser is open: it is what the player must answer first, and a folder
+    // switched beneath it would change what the answer applies to.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        forms::bringToFront(modal);
+        return;
+    }
+    forms::bringToFront(this);
+    folders->openRequested(started, path);
 }
 
 void TformPrincipal::rememberCurrentFolder()

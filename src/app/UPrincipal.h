@@ -63,7 +63,12 @@ public:
     bool closeForSessionEnd();
     // Opening another ROM folder and remembering the open one: see FolderSwitch.
     void openRomFolder(const std::string& folder);
+    void openPath(const std::string& path);
+    void selectRom(const std::string& name);
     void rememberCurrentFolder();
+    // Another start of the program handed its request over: the window comes to the front and
+    // opens what was asked (see FolderSwitch::openRequested), unless a modal window is up.
+    void takeHandedOver(const std::string& started, const std::string& path);
 
 public slots:
     void botaoJogarClick();

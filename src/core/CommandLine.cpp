@@ -2,6 +2,7 @@
 #include "core/CommandLine.h"
 
 #include "core/Version.h"
+#include "core/files/PathNames.h"
 
 #include <filesystem>
 #include <ostream>
@@ -19,17 +20,19 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             optionsEnded = true;
         } else if (isOption && (argument == "--help" || argument == "-h")) {
             // Help and version win over anything else given, as people expect of them.
-            return {CommandLine::Action::Help, std::nullopt, {}};
+            return {CommandLine::Action::Help, std::nullopt, false, {}};
         } else if (isOption && (argument == "--version" || argument == "-v")) {
-            return {CommandLine::Action::Version, std::nullopt, {}};
+            return {CommandLine::Action::Version, std::nullopt, false, {}};
+        } else if (isOption && argument == "--new-instance") {
+            result.newInstance = true;
         } else if (isOption) {
             if (result.error.empty())
                 result.error = "unknown option " + argument;
-        } else if (result.directory) {
+        } else if (result.path) {
             if (result.error.empty())
-                result.error = "only one folder can be given, not also " + argument;
+                result.error = "only one folder or ROM can be given, not also " + argument;
         } else {
-            result.directory = argument;
+            result.path = argument;
         }
     }
     if (!result.error.empty())
@@ -39,21 +42,26 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
 
 std::string usageText()
 {
-    return "Usage: Quorvelin5200 [--help | --version] [DIR]\n";
+    return "Usage: Quorvelin5200 [--help | --version] [--new-instance] [DIR | ROM]\n";
 }
 
 std::string helpText()
 {
     return usageText() +
            "Lists the ROM images (*.bin, *.a52) of DIR, or of the current directory, and\n"
-           "starts the 5200 emulator on the one picked. Without DIR, started in a folder with\n"
-           "no ROM images and no settings file, it opens the last ROM folder used. Settings\n"
-           "and language files are kept in the ROM folder (or per user, in\n"
+           "starts the 5200 emulator on the one picked. Given a ROM image, it opens the ROM's\n"
+           "folder with that ROM selected. Without DIR, started in a folder with no ROM\n"
+           "images and no settings file, it opens the last ROM folder used. Settings and\n"
+           "language files are kept in the ROM folder (or per user, in\n"
            "$XDG_CONFIG_HOME/quorvelin5200, where the folder keeps none); 5200 is looked up\n"
            "there first, then on PATH.\n"
            "\n"
-           "  -h, --help     show this help and exit\n"
-           "  -v, --version  show the version and exit\n";
+           "One launcher runs per user and display: started again, it hands the folder or\n"
+           "ROM to the running one, which comes to the front, and exits.\n"
+           "\n"
+           "  -h, --help      show this help and exit\n"
+           "  -v, --version   show the version and exit\n"
+           "  --new-instance  run a launcher of its own beside a running one\n";
 }
 
 std::string versionText()
@@ -93,30 +101,51 @@ int printRequested(const std::string& text, std::ostream& out, std::ostream& err
 
 } // namespace
 
-std::optional<int> applyCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
+AppliedCommandLine applyCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                                     std::ostream& err)
 {
     const CommandLine commandLine = parseCommandLine(arguments);
-    std::string fault;
+    AppliedCommandLine applied;
+    applied.newInstance = commandLine.newInstance;
     switch (commandLine.action) {
     case CommandLine::Action::Help:
-        return printRequested(helpText(), out, err);
+        applied.exitStatus = printRequested(helpText(), out, err);
+        return applied;
     case CommandLine::Action::Version:
-        return printRequested(versionText(), out, err);
+        applied.exitStatus = printRequested(versionText(), out, err);
+        return applied;
     case CommandLine::Action::Error:
-        fault = commandLine.error;
+        applied.fault = commandLine.error;
         break;
-    case CommandLine::Action::Run:
-        if (!commandLine.directory)
-            return std::nullopt;
-        if (const auto reason = enterStartDirectory(*commandLine.directory))
-            fault = *commandLine.directory + ": " + *reason;
-        else
-            return std::nullopt;
-        break;
+    case CommandLine::Action::Run: {
+        if (!commandLine.path)
+            return applied;
+        const std::string& path = *commandLine.path;
+        const PathKind kind = classifyPath(path);
+        std::string folder = path;
+        if (kind == PathKind::RomImage) {
+            folder = parentDirectory(path);
+            applied.romName = splitPath(path).name;
+        }
+        if (kind == PathKind::OtherFile) {
+            applied.fault = path + ": not a ROM image (*.bin, *.a52) or a folder";
+            applied.refusedPath = kind;
+            break;
+        }
+        // Made absolute before the folder is entered: relative, it names a place from here.
+        const std::string absolute = absolutePath(path, currentDirectory());
+        if (const auto reason = enterStartDirectory(folder)) {
+            applied.fault = path + ": " + *reason;
+            applied.refusedPath = kind;
+            break;
+        }
+        applied.path = absolute;
+        return applied;
     }
-    err << "Quorvelin5200: " << fault << "\n" << usageText() << std::flush;
-    return kUsageExitStatus;
+    }
+    err << "Quorvelin5200: " << applied.fault << "\n" << usageText() << std::flush;
+    applied.exitStatus = kUsageExitStatus;
+    return applied;
 }
 
 } // namespace core

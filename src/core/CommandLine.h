@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/PathKind.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -8,18 +10,20 @@
 
 namespace core {
 
-// What the program's command line asks for: `Quorvelin5200 [--help | --version] [DIR]`.
+// What the program's command line asks for:
+// `Quorvelin5200 [--help | --version] [--new-instance] [DIR | ROM]`.
 struct CommandLine
 {
     enum class Action
     {
-        Run,     // open the main window, in `directory` when one was given
+        Run,     // open the main window, on `path` when one was given
         Help,    // print helpText() to standard output and exit 0
         Version, // print versionText() to standard output and exit 0
         Error,   // print `error` and usageText() to standard error and exit kUsageExitStatus
     };
     Action action = Action::Run;
-    std::optional<std::string> directory;
+    std::optional<std::string> path; // a folder or a ROM image
+    bool newInstance = false;        // neither hands over to a running launcher nor serves
     std::string error;
 };
 
@@ -38,10 +42,23 @@ std::string versionText();
 // there. Returns the reason when it cannot ("No such file or directory", "Not a directory").
 std::optional<std::string> enterStartDirectory(const std::string& directory);
 
+// What the command line leaves to the program once it has acted on it.
+struct AppliedCommandLine
+{
+    std::optional<int> exitStatus; // set: the run ends now, with this status
+    // A refused run: the fault as printed (after the program's name), and what a refused path
+    // named, for a box that says it in the user's language.
+    std::string fault;
+    std::optional<PathKind> refusedPath;
+    std::string path;    // the path given, absolute (from where the program started); or empty
+    std::string romName; // a ROM image given: its name in its folder, which is now current
+    bool newInstance = false;
+};
+
 // Acts on the command line before any window exists: prints the help or version to out, or a
-// fault and the usage to err, and returns the status to exit with; or enters the folder given
-// and returns nothing, for the program to go on.
-std::optional<int> applyCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
+// fault and the usage to err, and says the status to exit with; or enters the folder given (a
+// ROM image's folder) and says what else was asked, for the program to go on.
+AppliedCommandLine applyCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                                     std::ostream& err);
 
 } // namespace core

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/StartFolder.h"
 
+#include "core/PathKind.h"
 #include "core/files/DirectoryListing.h"
 #include "core/files/PathNames.h"
 #include "core/files/RecordFile.h"
@@ -31,14 +32,15 @@ StartFolder chooseStartFolder(const std::string& current, bool folderGiven,
 
 std::optional<std::string> folderToOpen(const std::string& path)
 {
-    std::error_code error;
-    const std::filesystem::file_status status =
-        std::filesystem::status(std::filesystem::u8path(path), error);
-    if (std::filesystem::is_directory(status))
+    switch (classifyPath(path)) {
+    case PathKind::Folder:
         return path;
-    if (std::filesystem::is_regular_file(status) &&
-        matchesMaskList(splitPath(path).name, kRomImageMask))
+    case PathKind::RomImage:
         return parentDirectory(path);
+    case PathKind::OtherFile:
+    case PathKind::Missing:
+        break;
+    }
     return std::nullopt;
 }
 

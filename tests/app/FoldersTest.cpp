@@ -150,13 +150,19 @@ void FoldersTest::cleanup()
 void FoldersTest::dropOpensTheFolderOfWhatIsDropped_data()
 {
     QTest::addColumn<QString>("dropped");
-    QTest::newRow("folder") << "";
-    QTest::newRow("ROM image") << "z.a52";
+    QTest::addColumn<QString>("selected"); // with the list focused, so that Return plays it
+    QTest::newRow("folder") << ""
+                            << "";
+    QTest::newRow("ROM image") << "z.a52"
+                               << "z.a52";
+    QTest::newRow("ROM image, other letter case") << "y.BIN"
+                                                  << "y.BIN";
 }
 
 void FoldersTest::dropOpensTheFolderOfWhatIsDropped()
 {
     QFETCH(QString, dropped);
+    QFETCH(QString, selected);
     app_->start();
     QCOMPARE(formPrincipal->windowTitle(), titleFor(app_->dir().path()));
     edit("editTop")->setText("55");
@@ -170,6 +176,10 @@ void FoldersTest::dropOpensTheFolderOfWhatIsDropped()
     QCOMPARE(savedTop(app_->settingsBytes()), 55);
     QCOMPARE(core::currentDirectory(), other_->path());
     QCOMPARE(listedNames(romList()), QStringList({"y.BIN", "z.a52"}));
+    if (!selected.isEmpty()) {
+        QCOMPARE(romList()->selectedPath(), other_->file(selected.toStdString()));
+        QCOMPARE(formPrincipal->focusWidget(), romList());
+    }
     // With no settings file of its own, it opens with the options of the folder left.
     QCOMPARE(AppFixture::numberTexts(), QStringList({"0", "1", "55"}));
     QVERIFY(std::filesystem::exists(other_->file(kSettings)));

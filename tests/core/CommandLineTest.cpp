@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/CommandLine.h"
 
+#include "core/files/PathNames.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@ constexpr const char* kFolder = "<folder>";
 constexpr const char* kFile = "<file>";
 constexpr const char* kMissing = "<missing>";
 constexpr const char* kDashFolder = "<dash-folder>";
+constexpr const char* kRom = "<rom>";                  // roms/Game.A52
+constexpr const char* kRelativeRom = "<relative-rom>"; // roms/Game.A52 from where it starts
 
 struct Case
 {
@@ -28,9 +31,13 @@ struct Case
     const char* enters; // the directory current afterwards: a placeholder, or "" for unchanged
     const char* out;    // expected on standard output, whole
     const char* errorContains; // expected in standard error ("" for nothing at all)
+    const char* romName = "";  // the ROM to select
+    const char* path = "";     // the absolute path left for the program: a placeholder, or ""
+    std::optional<core::PathKind> refused = std::nullopt;
 };
 
-const std::string kUsage = "Usage: Quorvelin5200 [--help | --version] [DIR]\n";
+const std::string kUsage =
+    "Usage: Quorvelin5200 [--help | --version] [--new-instance] [DIR | ROM]\n";
 
 class CommandLineTest : public ::testing::TestWithParam<Case>
 {
@@ -44,7 +51,8 @@ TEST_P(CommandLineTest, ActsBeforeAnyWindow)
     const std::string dashFolder = dir.file("-roms");
     std::filesystem::create_directory(folder);
     std::filesystem::create_directory(dashFolder);
-    const std::string file = dir.write("game.bin", "rom");
+    const std::string file = dir.write("notes.txt", "text");
+    const std::string rom = dir.write("roms/Game.A52", "rom");
     const auto place = [&](const std::string& text) {
         if (text == kFolder)
             return folder;
@@ -54,6 +62,10 @@ TEST_P(CommandLineTest, ActsBeforeAnyWindow)
             return dir.file("missing");
         if (text == kDashFolder)
             return std::string("-roms");
+        if (text == kRom)
+            return rom;
+        if (text == kRelativeRom)
+            return std::string("roms/Game.A52");
         return text;
     };
     std::vector<std::string> arguments;
@@ -63,9 +75,15 @@ TEST_P(CommandLineTest, ActsBeforeAnyWindow)
     const std::string start = dir.path();
     CurrentDirectory cwd(start);
     std::ostringstream out, err;
-    const std::optional<int> status = core::applyCommandLine(arguments, out, err);
+    const core::AppliedCommandLine applied = core::applyCommandLine(arguments, out, err);
 
-    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(applied.exitStatus, c.status);
+    EXPECT_EQ(applied.romName, c.romName);
+    EXPECT_EQ(applied.refusedPath, c.refused);
+    // Relative paths are made absolute from where the program started.
+    const std::string given = std::string(c.path).empty() ? std::string() : place(c.path);
+    const bool relative = !given.empty() && !std::filesystem::path(given).is_absolute();
+    EXPECT_EQ(applied.path, relative ? core::joinPath(start, given) : given);
     const std::string expectedDirectory =
         std::string(c.enters).empty()
             ? start
@@ -88,11 +106,54 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTest,
     ::testing::Values(
         Case{"None", {}, std::nullopt, "", "", ""},
-        Case{"Folder", {kFolder}, std::nullopt, kFolder, "", ""},
-        Case{"FolderAfterDoubleDash", {"--", kDashFolder}, std::nullopt, kDashFolder, "", ""},
-        Case{"MissingFolder", {kMissing}, 2, "", "", "No such file or directory"},
-        Case{"AFile", {kFile}, 2, "", "", "Not a directory"},
-        Case{"EmptyName", {""}, 2, "", "", "No such file or directory"},
+        Case{"Folder", {kFolder}, std::nullopt, kFolder, "", "", "", kFolder},
+        Case{"FolderAfterDoubleDash",
+             {"--", kDashFolder},
+             std::nullopt,
+             kDashFolder,
+             "",
+             "",
+             "",
+             kDashFolder},
+        Case{"MissingFolder",
+             {kMissing},
+             2,
+             "",
+             "",
+             "No such file or directory",
+             "",
+             "",
+             core::PathKind::Missing},
+        Case{"AFile",
+             {kFile},
+             2,
+             "",
+             "",
+             "notes.txt: not a ROM image (*.bin, *.a52) or a folder",
+             "",
+             "",
+             core::PathKind::OtherFile},
+        Case{"EmptyName",
+             {""},
+             2,
+             "",
+             "",
+             "No such file or directory",
+             "",
+             "",
+             core::PathKind::Missing},
+        Case{"ARomOpensItsFolder", {kRom}, std::nullopt, kFolder, "", "", "Game.A52", kRom},
+        Case{"ARelativeRomIsMadeAbsolute",
+             {kRelativeRom},
+             std::nullopt,
+             kFolder,
+             "",
+             "",
+             "Game.A52",
+             kRelativeRom},
+        Case{
+            "NewInstance", {"--new-instance", kFolder}, std::nullopt, kFolder, "", "", "", kFolder},
+        Case{"HelpWinsOverNewInstance", {"--new-instance", "-h"}, 0, "", kHelp.c_str(), ""},
         Case{"Help", {"--help"}, 0, "", kHelp.c_str(), ""},
         Case{"HelpShort", {"-h"}, 0, "", kHelp.c_str(), ""},
         Case{"HelpWinsOverAFolder", {kMissing, "--help"}, 0, "", kHelp.c_str(), ""},
@@ -104,13 +165,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UnknownOption", {"--fullscreen"}, 2, "", "", "unknown option --fullscreen"},
         Case{"QtOption", {"-platform", "offscreen"}, 2, "", "", "unknown option -platform"},
         Case{"DashFolderWithoutDoubleDash", {kDashFolder}, 2, "", "", "unknown option -roms"},
-        Case{"TwoFolders", {kFolder, kFolder}, 2, "", "", "only one folder"},
+        Case{"TwoFolders", {kFolder, kFolder}, 2, "", "", "only one folder or ROM"},
+        Case{"AFolderAndARom", {kFolder, kRom}, 2, "", "", "only one folder or ROM"},
         Case{"HelpAfterDoubleDashIsAFolderName",
              {"--", "--help"},
              2,
              "",
              "",
-             "--help: No such file or directory"}),
+             "--help: No such file or directory",
+             "",
+             "",
+             core::PathKind::Missing}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // Standard output that takes nothing (closed, a full disk): what was asked for was not shown, so
@@ -120,7 +185,7 @@ TEST(CommandLine, HelpOrVersionThatCannotBeWrittenIsAFailure)
     for (const char* option : {"--help", "--version"}) {
         std::ostringstream out, err;
         out.setstate(std::ios::badbit);
-        const std::optional<int> status = core::applyCommandLine({option}, out, err);
+        const std::optional<int> status = core::applyCommandLine({option}, out, err).exitStatus;
         ASSERT_TRUE(status.has_value()) << option;
         EXPECT_NE(*status, 0) << option;
         EXPECT_EQ(err.str(), "Quorvelin5200: cannot write to standard output\n") << option;

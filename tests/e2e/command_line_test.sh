@@ -10,9 +10,9 @@ source "$(dirname "$0")/lib.sh"
 
 make_rom_folder_with_fake_emulator
 printf 'rom' >"$roms/game.bin"
-printf 'not a folder' >"$work/file.bin"
+printf 'not a ROM' >"$work/file.txt"
 mkdir "$work/elsewhere"
-usage='Usage: Quorvelin5200 [--help | --version] [DIR]'
+usage='Usage: Quorvelin5200 [--help | --version] [--new-instance] [DIR | ROM]'
 
 # One row: the expected status, what standard output starts with, what the first line of
 # standard error says (empty: nothing at all), then the arguments.
@@ -49,9 +49,9 @@ for option in --help --version; do
         fail "$option with standard output closed said: $(cat "$work/err")"
 done
 check 2 "" "$work/missing: No such file or directory" "$work/missing"
-check 2 "" "$work/file.bin: Not a directory" "$work/file.bin"
+check 2 "" "$work/file.txt: not a ROM image (*.bin, *.a52) or a folder" "$work/file.txt"
 check 2 "" "unknown option --fullscreen" --fullscreen
-check 2 "" "only one folder can be given, not also $roms" "$roms" "$roms"
+check 2 "" "only one folder or ROM can be given, not also $roms" "$roms" "$roms"
 [ "$(ls -A "$work/elsewhere")" = "" ] || fail "a refused start left files behind"
 
 # A start that needs a window and has no display says so in one line and ends with status 1 (no
@@ -86,8 +86,24 @@ wait "$offscreen_pid" || status=$?
 [ "$status" = 0 ] || fail "the offscreen program ended with $status: $(cat "$work/out")"
 rm "$roms/Quorvelin5200.cfg"
 
-# With a display: started elsewhere, given the ROM folder (relative to where it starts).
+# With a display: a refused argument is also shown in a box, since a start from a menu or a
+# file manager has no terminal; the start ends with status 2 once it is dismissed.
 start_x
+for refused in "$work/file.txt" "$work/missing"; do
+    (cd "$work/elsewhere" && exec "$program" "$refused") >"$work/out" 2>"$work/err" &
+    refused_pid=$!
+    pids+=("$refused_pid")
+    box="$(shown_window '^Quorvelin5200$')" || fail "no box for $refused"
+    xdotool windowfocus --sync "$box" key --clearmodifiers Return
+    got=0
+    wait "$refused_pid" || got=$?
+    [ "$got" = 2 ] || fail "$refused refused with a box exited $got"
+    grep -q "^Quorvelin5200: $refused: " "$work/err" || fail "$refused: standard error was: $(cat "$work/err")"
+done
+xdotool search --onlyvisible --name 'Quorvelin Atari 5200 Frontend' >/dev/null 2>&1 &&
+    fail "a refused start opened the main window"
+
+# Started elsewhere, given the ROM folder (relative to where it starts).
 start_program "$work/elsewhere" ../roms
 xdotool key --clearmodifiers Home
 xdotool key alt+j
@@ -102,4 +118,4 @@ wait_for_exit
 # Each Play wrote its command line to standard error.
 grep -qxF "$roms/5200 $roms/game.bin -mouse=0 -frame=1 -top=24" "$work/program.out" ||
     fail "the command line was not logged: $(cat "$work/program.out")"
-echo "command_line_test: 11 command lines answered without a display, 3 starts without one refused in a line; the ROM folder as argument used for ROMs, emulator and settings"
+echo "command_line_test: 11 command lines answered without a display, 3 starts without one refused in a line, 2 refused in a box with one; the ROM folder as argument used for ROMs, emulator and settings"

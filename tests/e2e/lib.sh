@@ -47,6 +47,10 @@ work="$(mktemp -d)"
 # A user who never ran the program: nothing reaches the real home folder or ~/.config.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir "$HOME"
+# Its own runtime folder too (private, as the session's is): a launcher of a test running beside
+# this one is never found and handed a request.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
 
 # Trusts the program at $1 for this user the way answering "Run it" once does: the per-user store
 # keeps its full path (as the program's current directory names it) and its contents' SHA-256.

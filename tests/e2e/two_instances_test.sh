@@ -27,7 +27,8 @@ done
 # Starts a copy in $roms, moves its window to $1,$2 so that the two do not overlap; sets
 # app_pid and window.
 start_copy() {
-    (cd "$roms" && exec "$program") >>"$work/program.out" 2>&1 &
+    # Two windows on one folder on purpose: --new-instance keeps the second from handing over.
+    (cd "$roms" && exec "$program" --new-instance) >>"$work/program.out" 2>&1 &
     app_pid=$!
     pids+=("$app_pid")
     window="$(timeout 30 xdotool search --sync --onlyvisible --all --pid "$app_pid" \

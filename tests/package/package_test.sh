@@ -58,7 +58,7 @@ version="$(env -u DISPLAY "$root/usr/games/Quorvelin5200" --version)"
 [[ "$version" == "Quorvelin5200 "[0-9]* ]] || fail "--version said: $version"
 [ "$(dpkg-deb -f "$deb" Version)" = "${version#Quorvelin5200 }" ] || fail "package and program versions differ"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libstdc++6 libc6 qt6-qpa-plugins; do
     [[ "$depends" == *"$package"* ]] || fail "Depends lacks $package: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the section is not games"
@@ -68,6 +68,13 @@ desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
 grep -qx 'Exec=Quorvelin5200 %f' "$desktop" || fail "Exec does not take a folder"
 # Claiming folders made the launcher every folder's default handler where xdg-utils is installed.
 ! grep -q 'inode/directory' "$desktop" || fail "the desktop entry claims inode/directory again"
+# A type the shared MIME database does not define matches no file: it would only be a promise.
+# Debian's defines none for 5200 images, so the entry takes ROMs through %f with none declared.
+mime_database=/usr/share/mime/packages/freedesktop.org.xml
+for type in $(sed -n 's/^MimeType=//p' "$desktop" | tr ';' ' '); do
+    grep -q "<mime-type type=\"$type\"" "$mime_database" ||
+        fail "the desktop entry declares $type, which the shared MIME database lacks"
+done
 grep -qx 'Categories=Game;Emulator;' "$desktop" || fail "wrong categories"
 grep -qx "Icon=$id" "$desktop" || fail "the icon is not the program's"
 wm_class="$(sed -n 's/^StartupWMClass=//p' "$desktop")"
@@ -76,6 +83,8 @@ wm_class="$(sed -n 's/^StartupWMClass=//p' "$desktop")"
 metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" || fail "the metainfo is not valid"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo's licence"
+# No media type either: the same database knows none for these images.
+! grep -q '<mediatype>' "$metainfo" || fail "the metainfo declares a media type"
 for program in Quorvelin5200 quorvelin5200-lng; do
     grep -q "<binary>$program</binary>" "$metainfo" || fail "the metainfo does not provide $program"
 done

@@ -11,6 +11,7 @@ namespace forms {
 namespace {
 
 std::string programName;
+int exitStatus = 1;
 QtMessageHandler passOn = nullptr;
 // Qt's first word on the platform (e.g. "could not connect to display :9"), which says more
 // than its final "no Qt platform plugin could be initialized".
@@ -34,14 +35,15 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     std::fprintf(stderr, "%s: cannot open a window: %s\n", programName.c_str(), reason.constData());
     std::fflush(stderr);
     // Nothing is open yet that an orderly exit would need to close.
-    std::_Exit(1);
+    std::_Exit(exitStatus);
 }
 
 } // namespace
 
-WindowSystemStart::WindowSystemStart(std::string program)
+WindowSystemStart::WindowSystemStart(std::string program, int failureStatus)
 {
     programName = std::move(program);
+    exitStatus = failureStatus;
     previous_ = qInstallMessageHandler(handleMessage);
     passOn = previous_;
 }

@@ -67,15 +67,22 @@ void TFileListBox::rereadKeepingSelection()
     const bool ownRow = index >= 0 && model_->appendedPath(index).empty();
     const std::string selected = ownRow ? std::string(model_->name(index)) : std::string();
     reread();
-    if (!ownRow)
-        return;
-    for (int row = 0; row < count(); ++row) {
-        if (model_->name(row) == selected) {
+    if (ownRow)
+        selectName(selected);
+}
+
+bool TFileListBox::selectName(const std::string& name)
+{
+    if (!filled_)
+        reread();
+    for (int row = 0; row < count() && model_->appendedPath(row).empty(); ++row) {
+        if (model_->name(row) == name) {
             setItemIndex(row);
             scrollTo(model_->index(row));
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 namespace {

@@ -48,6 +48,9 @@ public:
     int count() const;
     int itemIndex() const; // -1 when nothing is selected
     void setItemIndex(int index);
+    // Selects the row of name (from the list's own folder), filling the list first when it has
+    // not been yet, and scrolls to it; false when the name is not listed.
+    bool selectName(const std::string& name);
     // Directory + separator + name of the selected entry, as bytes; empty when none is selected.
     std::string selectedPath() const;
     const std::string& directory() const { return directory_; }

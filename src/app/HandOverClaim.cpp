@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HandOverClaim.h"
+
+#include "core/HandOverMessage.h"
+#include "core/HandOverName.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace {
+
+// A second start that waits longer than this starts a launcher of its own instead.
+constexpr int kAnswerMilliseconds = 2000;
+
+QString lockPath(const QString& socketName)
+{
+    // A bare name lives in Qt's default folder for sockets, the temporary one.
+    const QString path =
+        QDir::isAbsolutePath(socketName) ? socketName : QDir(QDir::tempPath()).filePath(socketName);
+    return path + QStringLiteral(".lock");
+}
+
+} // namespace
+
+HandOverClaim::HandOverClaim(QString socketName)
+    : name_(std::move(socketName)), lock_(lockPath(name_))
+{}
+
+HandOverClaim::~HandOverClaim() = default;
+
+QString HandOverClaim::socketNameHere()
+{
+    std::string user;
+#ifndef _WIN32
+    user = std::to_string(::getuid());
+#else
+    user = qEnvironmentVariable("USERNAME").toStdString();
+#endif
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        display = qEnvironmentVariable("DISPLAY");
+    return QString::fromStdString(core::handOverSocketName(
+        qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString(), user, display.toStdString()));
+}
+
+HandOverClaim::Outcome HandOverClaim::handOver(const core::HandOverMessage& request)
+{
+    const QDeadlineTimer deadline(kAnswerMilliseconds);
+    // Held from the look until listening, so that a launcher starting at the same moment finds
+    // this one listening, or finds nobody and this one waiting.
+    if (!lock_.tryLock(int(deadline.remainingTime())))
+        return Outcome::RunAlone;
+    QLocalSocket socket;
+    socket.connectToServer(name_);
+    if (!socket.waitForConnected(int(deadline.remainingTime())))
+        return Outcome::Serve; // nobody listens: a socket left behind is replaced
+    // A launcher is there: it is not to be replaced, whatever it answers.
+    lock_.unlock();
+    const std::string data = core::encodeHandOver(request);
+    socket.write(data.data(), qint64(data.size()));
+    QByteArray answer;
+    while (answer.size() < qsizetype(core::kHandOverAnswer.size()) && !deadline.hasExpired()) {
+        const bool waited = socket.bytesToWrite() > 0
+                                ? socket.waitForBytesWritten(int(deadline.remainingTime()))
+                                : socket.waitForReadyRead(int(deadline.remainingTime()));
+        if (!waited)
+            break;
+        answer += socket.readAll();
+    }
+    if (answer.toStdString() == core::kHandOverAnswer)
+        return Outcome::HandedOver;
+    return Outcome::RunAlone;
+}
+
+std::unique_ptr<QLocalServer> HandOverClaim::listen()
+{
+    auto server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    // Only reached when connecting failed: what is there is a leftover of a launcher gone.
+    QLocalServer::removeServer(name_);
+    const bool listening = server->listen(name_);
+    lock_.unlock();
+    if (!listening)
+        return nullptr;
+    return server;
+}

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace core {
+struct HandOverMessage;
+}
+
+// The running launcher's side of the hand-over: reads each second start's request, has it acted
+// on, and answers, so that the second start can end. A connection that sends something else, or
+// too much, is dropped unanswered.
+class HandOverServer : public QObject
+{
+    Q_OBJECT
+public:
+    using Act = std::function<void(const core::HandOverMessage&)>;
+
+    // server: listening already; requests that came before are taken now.
+    HandOverServer(std::unique_ptr<QLocalServer> server, Act act, QObject* parent = nullptr);
+    ~HandOverServer() override;
+
+private:
+    void takeConnections();
+    void read(QLocalSocket* socket);
+
+    std::unique_ptr<QLocalServer> server_;
+    Act act_;
+};

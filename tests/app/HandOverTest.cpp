@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The hand-over between two starts, both sides in this process: the second start's side runs on
+// a thread of its own with blocking calls, as it does before any event loop, while the running
+// launcher's side answers from this thread's event loop.
+#include "HandOverClaim.h"
+#include "HandOverServer.h"
+#include "core/HandOverMessage.h"
+#include "support/TempDir.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTest>
+
+#include <future>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+using testsupport::TempDir;
+using Outcome = HandOverClaim::Outcome;
+
+// A socket file as a launcher that crashed leaves it: bound once, nobody listening.
+void leaveStaleSocket(const std::string& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY(path.size() < sizeof(address.sun_path));
+    path.copy(address.sun_path, path.size());
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ::close(fd);
+}
+
+// A second start, on its own thread: what its claim came to.
+std::future<Outcome> startAgain(const QString& name, core::HandOverMessage request)
+{
+    return std::async(std::launch::async, [name, request] {
+        HandOverClaim claim(name);
+        return claim.handOver(request);
+    });
+}
+
+// Runs the event loop until the second start has its outcome.
+Outcome outcomeOf(std::future<Outcome>& second)
+{
+    while (second.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QTest::qWait(10);
+    return second.get();
+}
+
+} // namespace
+
+class HandOverTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A socket name of its own for each case.
+    void init() { dir_ = std::make_unique<TempDir>(); }
+    void aLeftoverSocketIsReplacedAndServed();
+    void aRequestIsActedOnAndAnswered();
+    void aLauncherThatDoesNotAnswerIsLeftAlone();
+    void aStartDuringAnotherStartsClaimHandsOverToIt();
+    void somethingElseOnTheSocketIsDroppedUnanswered();
+
+private:
+    QString name() const { return QString::fromStdString(dir_->file("launcher")); }
+    std::unique_ptr<TempDir> dir_;
+};
+
+void HandOverTest::aLeftoverSocketIsReplacedAndServed()
+{
+    leaveStaleSocket(dir_->file("launcher"));
+    HandOverClaim claim(name());
+    QCOMPARE(claim.handOver({"/home/ana", ""}), Outcome::Serve);
+    std::unique_ptr<QLocalServer> server = claim.listen();
+    QVERIFY(server);
+    QVERIFY(server->isListening());
+    // A start now reaches it.
+    QLocalSocket socket;
+    socket.connectToServer(name());
+    QVERIFY(socket.waitForConnected(5000));
+}
+
+void HandOverTest::aRequestIsActedOnAndAnswered()
+{
+    HandOverClaim first(name());
+    QCOMPARE(first.handOver({"/home/ana", ""}), Outcome::Serve);
+    std::vector<core::HandOverMessage> taken;
+    HandOverServer server(first.listen(), [&taken](const core::HandOverMessage& request) {
+        taken.push_back(request);
+    });
+    const core::HandOverMessage request{"/home/ana/a\nb", "/home/ana/roms/\xe9t\xe9.A52"};
+    auto second = startAgain(name(), request);
+    QCOMPARE(outcomeOf(second), Outcome::HandedOver);
+    QCOMPARE(taken.size(), std::size_t(1));
+    QCOMPARE(taken[0].workingDirectory, request.workingDirectory);
+    QCOMPARE(taken[0].path, request.path);
+    // Served again and again, not only once.
+    auto third = startAgain(name(), {"/home/ana", ""});
+    QCOMPARE(outcomeOf(third), Outcome::HandedOver);
+    QCOMPARE(taken.size(), std::size_t(2));
+    QCOMPARE(taken[1].path, std::string());
+}
+
+void HandOverTest::aLauncherThatDoesNotAnswerIsLeftAlone()
+{
+    // Listening, but its requests are never read (a launcher stuck in a long task).
+    QLocalServer stuck;
+    QVERIFY(stuck.listen(name()));
+    auto second = startAgain(name(), {"/home/ana", ""});
+    QCOMPARE(outcomeOf(second), Outcome::RunAlone);
+    // It was not replaced.
+    QVERIFY(stuck.isListening());
+    QLocalSocket socket;
+    socket.connectToServer(name());
+    QVERIFY(socket.waitForConnected(5000));
+}
+
+void HandOverTest::aStartDuringAnotherStartsClaimHandsOverToIt()
+{
+    // The first found nobody and is about to listen: the second waits for it instead of
+    // listening too.
+    HandOverClaim first(name());
+    QCOMPARE(first.handOver({"/home/ana", ""}), Outcome::Serve);
+    auto second = startAgain(name(), {"/home/ana", "/roms"});
+    std::vector<core::HandOverMessage> taken;
+    HandOverServer server(first.listen(), [&taken](const core::HandOverMessage& request) {
+        taken.push_back(request);
+    });
+    QCOMPARE(outcomeOf(second), Outcome::HandedOver);
+    QCOMPARE(taken.size(), std::size_t(1));
+    QCOMPARE(taken[0].path, std::string("/roms"));
+}
+
+void HandOverTest::somethingElseOnTheSocketIsDroppedUnanswered()
+{
+    HandOverClaim first(name());
+    QCOMPARE(first.handOver({"/home/ana", ""}), Outcome::Serve);
+    std::vector<core::HandOverMessage> taken;
+    HandOverServer server(first.listen(), [&taken](const core::HandOverMessage& request) {
+        taken.push_back(request);
+    });
+    const std::string wrongVersion = std::string(core::kHandOverMagic) + "2\n/\0\0";
+    for (const QByteArray& data :
+         {QByteArray("GET / HTTP/1.1\r\n\r\n"),
+          QByteArray(wrongVersion.data(), qsizetype(wrongVersion.size() + 2)),
+          QByteArray(int(core::kHandOverMaxSize) + 1, 'x')}) {
+        QLocalSocket socket;
+        socket.connectToServer(name());
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write(data);
+        QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState, 20000);
+        QCOMPARE(socket.readAll(), QByteArray());
+    }
+    QVERIFY(taken.empty());
+    // And it still serves.
+    auto second = startAgain(name(), {"/home/ana", ""});
+    QCOMPARE(outcomeOf(second), Outcome::HandedOver);
+}
+
+QTEST_MAIN(HandOverTest)
+#include "HandOverTest.moc"
