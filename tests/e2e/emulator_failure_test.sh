@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # An emulator that fails is shown in a window of its own that blocks nothing: under a window
 # manager, the main window plays on while it is open, and a second failure gets a second window,
-# each with what its emulator wrote. A grandchild that keeps the emulator's standard error open
-# does not hold the window back.
+# each with what its emulator wrote. They open beside the main window, the second a step on from
+# the first, and the main window can be brought in front of them. A grandchild that keeps the
+# emulator's standard error open does not hold the window back.
 # Usage: emulator_failure_test.sh PROGRAM FAKE_EMULATOR
 program="$1"
 fake="$2"
@@ -32,6 +33,14 @@ wait_for_failure_windows() {
     fail "$(failure_windows | wc -l) failure windows, not $1"
 }
 
+# At the screen's top-left, the main window leaves room on its right.
+xdotool windowmove --sync "$window" 0 0
+
+# Sets X, Y, WIDTH and HEIGHT to where window $1 is on the screen (its area inside the frame).
+geometry_of() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+}
+
 xdotool key --clearmodifiers Home
 xdotool key alt+j
 wait_for_file "$FAKE5200_LOG" || fail "the emulator was not started"
@@ -39,8 +48,17 @@ wait_for_file "$work/grandchildren" || fail "the emulator's grandchild was not s
 wait_for_failure_windows 1
 first="$(failure_windows)"
 xprop -id "$first" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL && fail "the failure window is modal"
-xprop -id "$first" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$window")" ||
-    fail "the failure window does not belong to the main window"
+# A window manager keeps a transient window above the one it is for.
+xprop -id "$first" WM_TRANSIENT_FOR | grep -q 'window id' &&
+    fail "the failure window is transient: $(xprop -id "$first" WM_TRANSIENT_FOR)"
+geometry_of "$window"
+main_right=$((X + WIDTH)) main_top=$Y
+geometry_of "$first"
+first_x=$X first_y=$Y
+[ "$first_x" -ge "$main_right" ] && [ $((first_y - main_top)) -le 2 ] && [ $((main_top - first_y)) -le 2 ] ||
+    fail "the failure window at $first_x,$first_y is not on the right of the main window (right edge $main_right, top $main_top)"
+[ $((X + WIDTH)) -le 1024 ] && [ $((Y + HEIGHT)) -le 768 ] ||
+    fail "the failure window (${WIDTH}x$HEIGHT at $X,$Y) is not on the screen"
 
 # Playing on with it open: the main window takes the keyboard and starts the emulator again.
 rm "$FAKE5200_LOG"
@@ -48,6 +66,30 @@ xdotool windowactivate --sync "$window"
 xdotool key alt+j
 wait_for_file "$FAKE5200_LOG" || fail "the main window did not play with the failure window open"
 wait_for_failure_windows 2
+second="$(failure_windows | grep -vx "$first")"
+geometry_of "$second"
+[ "$X" -gt "$first_x" ] && [ $((X - first_x)) = $((Y - first_y)) ] ||
+    fail "the second failure window at $X,$Y is not a step down and right of the first at $first_x,$first_y"
+[ $((X + WIDTH)) -le 1024 ] && [ $((Y + HEIGHT)) -le 768 ] ||
+    fail "the second failure window (${WIDTH}x$HEIGHT at $X,$Y) is not on the screen"
+
+# The main window comes in front of both when activated. The window manager's stacking order
+# lists windows from the bottom up; it is updated as the window manager gets to it.
+xdotool windowactivate --sync "$window"
+stacked_at() {
+    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*# //' | tr ',' '\n' | tr -d ' ' |
+        grep -nx "$(printf '0x%x' "$1")" | cut -d: -f1
+}
+main_in_front() {
+    local main
+    main="$(stacked_at "$window")"
+    [ -n "$main" ] && [ "$main" -gt "$(stacked_at "$first")" ] && [ "$main" -gt "$(stacked_at "$second")" ]
+}
+for _ in $(seq 1 100); do
+    main_in_front && break
+    sleep 0.05
+done
+main_in_front || fail "the main window is not above the failure windows: $(xprop -root _NET_CLIENT_LIST_STACKING)"
 
 # The emulator's own lines reached the launcher's standard error, then the line on its status.
 grep -qxF 'cannot read the cartridge' "$work/program.out" ||
@@ -59,4 +101,4 @@ grep -qxF 'cannot read the cartridge' "$work/program.out" ||
 xdotool windowactivate --sync "$window"
 xdotool key alt+f
 wait_for_exit
-echo "emulator_failure_test: two failures, two windows, neither modal; played on between them"
+echo "emulator_failure_test: two failures, two windows beside the main window, cascaded, neither modal nor above it; played on between them"

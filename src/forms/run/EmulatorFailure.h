@@ -18,7 +18,8 @@ struct EmulatorFailure
 };
 
 // Shows the failure in a window of its own, owned by owner, that blocks nothing: the user can
-// play on while it is open. Each failure gets its own window, deleted when it is closed.
+// play on while it is open, and bring the main window in front of it. Each failure gets its own
+// window, beside the main window or a step on from the last one open, deleted when it is closed.
 void showEmulatorFailure(QWidget* owner, const EmulatorFailure& failure);
 
 } // namespace forms

@@ -4,16 +4,20 @@
 #include "core/files/PathNames.h"
 #include "forms/platform/SystemText.h"
 #include "forms/run/EmulatorFailure.h"
+#include "forms/run/FailureWindowPlace.h"
+#include "forms/run/OutputTailView.h"
 #include "forms/toolkit/ApplicationTitle.h"
+#include "forms/toolkit/WindowFrames.h"
 
 #include <QDialogButtonBox>
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <vector>
 
 namespace forms {
 namespace {
@@ -27,34 +31,48 @@ QLabel* plainLabel(const QString& text, const char* name)
     return label;
 }
 
-// The emulator's last lines as it wrote them: fixed pitch, not wrapped, the end in view.
-QPlainTextEdit* errorOutputView(const std::string& tail)
+OutputTailView* errorOutputView(const std::string& tail)
 {
-    auto* view = new QPlainTextEdit;
-    view->setObjectName(QStringLiteral("errorOutput"));
-    view->setReadOnly(true);
-    view->setLineWrapMode(QPlainTextEdit::NoWrap);
-    view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QString text = fromSystemText(tail);
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
-    view->setPlainText(text);
-    view->moveCursor(QTextCursor::End);
-    const QFontMetrics metrics(view->font());
-    view->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('x')) * 72,
-                         metrics.lineSpacing() * 10);
+    auto* view = new OutputTailView(text);
+    view->setObjectName(QStringLiteral("errorOutput"));
     return view;
+}
+
+// As large as its contents ask, as far as the screen allows; beside the main window, or a step on
+// from the last failure window still open.
+void sizeAndPlace(QWidget* window, const QWidget* mainWindow, const std::vector<QRect>& openFrames)
+{
+    const QScreen* screen = mainWindow->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect mainFrame = mainWindow->frameGeometry();
+    // The new window has no frame yet: it gets one like the main window's.
+    const QSize frame = mainFrame.size() - mainWindow->geometry().size();
+    // Not adjustSize(), which caps a window at two thirds of the screen.
+    window->resize(window->sizeHint().boundedTo(available.size() - frame));
+    const int titleBar = mainWindow->geometry().top() - mainFrame.top();
+    const int step =
+        titleBar > 0 ? titleBar : window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    window->move(
+        failureWindowPlace(mainFrame, available, window->size() + frame, openFrames, step));
 }
 
 } // namespace
 
 EmulatorFailureWindow::EmulatorFailureWindow(const EmulatorFailure& failure, QWidget* owner)
-    : QDialog(owner)
+    : QDialog(owner, kResizableWindowFlags)
 {
     setObjectName(QStringLiteral("emulatorFailure"));
     setWindowTitle(applicationTitle());
     setWindowModality(Qt::NonModal);
     setAttribute(Qt::WA_DeleteOnClose);
+    // Owned by the main window, so it goes when the program ends, without keeping the program
+    // from ending when the main window closes.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     auto* icon = new QLabel;
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
@@ -78,6 +96,18 @@ EmulatorFailureWindow::EmulatorFailureWindow(const EmulatorFailure& failure, QWi
     layout->addWidget(buttons);
 }
 
+void EmulatorFailureWindow::showEvent(QShowEvent* event)
+{
+    // A window of its own that the main window can go in front of: not a dialog, and not
+    // transient for the main window, which window managers keep above it. Qt makes a child
+    // window transient for its parent as it creates the native window, which happens here, not
+    // before: a window created before it is placed takes its place as that of its inside, not
+    // of its frame.
+    if (QWindow* handle = windowHandle())
+        handle->setTransientParent(nullptr);
+    QDialog::showEvent(event);
+}
+
 QString EmulatorFailureWindow::messageText(const EmulatorFailure& failure)
 {
     const QString ending = failure.signalled
@@ -94,7 +124,15 @@ QString EmulatorFailureWindow::messageText(const EmulatorFailure& failure)
 
 void showEmulatorFailure(QWidget* owner, const EmulatorFailure& failure)
 {
+    // The ones still open, oldest first, before the new one is one of them.
+    std::vector<QRect> openFrames;
+    for (const QWidget* open :
+         owner->findChildren<EmulatorFailureWindow*>(Qt::FindDirectChildrenOnly)) {
+        if (open->isVisible())
+            openFrames.push_back(open->frameGeometry());
+    }
     auto* window = new EmulatorFailureWindow(failure, owner);
+    sizeAndPlace(window, owner->window(), openFrames);
     window->show();
 }
 

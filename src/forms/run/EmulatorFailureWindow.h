@@ -8,7 +8,7 @@ namespace forms {
 struct EmulatorFailure;
 
 // The window that says an emulator failed: the status or the signal, the ROM, and the last lines
-// the emulator wrote to its standard error. Not modal.
+// the emulator wrote to its standard error. Not modal, and not kept above the main window.
 class EmulatorFailureWindow : public QDialog
 {
     Q_OBJECT
@@ -16,6 +16,9 @@ public:
     EmulatorFailureWindow(const EmulatorFailure& failure, QWidget* owner);
 
     static QString messageText(const EmulatorFailure& failure);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace forms

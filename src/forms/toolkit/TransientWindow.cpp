@@ -17,7 +17,10 @@ QWidget* openingWindow(const QWidget* opened)
     // just closed): the program's one plain window, its main window, is the opener.
     QWidget* main = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window == opened || !window->isVisible() || window->windowType() != Qt::Window)
+        // A plain window that leaves the program running when it closes (a failure window) is
+        // not the main window.
+        if (window == opened || !window->isVisible() || window->windowType() != Qt::Window ||
+            !window->testAttribute(Qt::WA_QuitOnClose))
             continue;
         if (main)
             return nullptr;

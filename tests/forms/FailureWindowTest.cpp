@@ -1,0 +1,318 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/run/EmulatorFailure.h"
+#include "forms/run/EmulatorFailureWindow.h"
+#include "forms/run/FailureWindowPlace.h"
+#include "forms/run/OutputTailView.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+#include <QTextBlock>
+#include <QWindow>
+
+#include <memory>
+#include <vector>
+
+using forms::EmulatorFailure;
+using forms::EmulatorFailureWindow;
+
+namespace {
+
+// An emulator's output of count lines, numbered from 1, each padded with width - 1 dots.
+std::string numberedLines(int count, int width = 1)
+{
+    std::string text;
+    for (int line = 1; line <= count; ++line)
+        text += std::to_string(line) + std::string(std::size_t(width - 1), '.') + '\n';
+    return text;
+}
+
+EmulatorFailure failureWriting(const std::string& tail)
+{
+    EmulatorFailure failure;
+    failure.romPath = "/roms/game.bin";
+    failure.number = 2;
+    failure.errorTail = tail;
+    return failure;
+}
+
+// Whether the text's line number line (from 0) is wholly in the view's visible area.
+bool lineInView(const QPlainTextEdit* view, int line)
+{
+    const QTextBlock block = view->document()->findBlockByNumber(line);
+    return block.isValid() &&
+           view->viewport()->rect().contains(view->cursorRect(QTextCursor(block)));
+}
+
+// Lines the view shows whole.
+int linesInView(const QPlainTextEdit* view)
+{
+    int shown = 0;
+    for (int line = 0; line < view->document()->blockCount(); ++line)
+        shown += lineInView(view, line) ? 1 : 0;
+    return shown;
+}
+
+} // namespace
+
+// The window that tells of a failed emulator: where it opens, how large, what is in view.
+class FailureWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void placement_data();
+    void placement();
+    void theLastLineIsInViewOnceShown_data();
+    void theLastLineIsInViewOnceShown();
+    void theEndStaysInViewAsTheWindowIsResizedUnlessScrolledAway();
+    void theOutputViewIsAsLargeAsItsTextUpToACap_data();
+    void theOutputViewIsAsLargeAsItsTextUpToACap();
+    void windowsOpenBesideTheOwnerCascadedAndNotTransientForIt();
+
+private:
+    // Shows a failure from owner_ and returns its window, once it is on the screen.
+    EmulatorFailureWindow* showFailure(const std::string& tail);
+
+    std::unique_ptr<QWidget> owner_;
+};
+
+void FailureWindowTest::init()
+{
+    // A small main window at the screen's top-left: room beside it on the right.
+    owner_ = std::make_unique<QWidget>();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    owner_->setGeometry(QRect(available.topLeft(), QSize(240, 200)));
+    owner_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(owner_.get()));
+}
+
+void FailureWindowTest::cleanup()
+{
+    owner_.reset();
+}
+
+EmulatorFailureWindow* FailureWindowTest::showFailure(const std::string& tail)
+{
+    const auto before = owner_->findChildren<EmulatorFailureWindow*>();
+    forms::showEmulatorFailure(owner_.get(), failureWriting(tail));
+    for (EmulatorFailureWindow* window : owner_->findChildren<EmulatorFailureWindow*>()) {
+        if (!before.contains(window))
+            return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+    }
+    return nullptr;
+}
+
+void FailureWindowTest::placement_data()
+{
+    QTest::addColumn<QRect>("mainFrame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<QRect>>("open");
+    QTest::addColumn<QPoint>("place");
+    const QRect screen(0, 0, 1024, 768);
+    const QRect withPanel(0, 24, 1024, 744);
+    const QSize size(400, 300);
+    const QRect mainAtLeft(10, 24, 540, 460);
+    // Beside the main window, top edges level.
+    QTest::newRow("room on the right")
+        << mainAtLeft << screen << size << QList<QRect>() << QPoint(550, 24);
+    QTest::newRow("only on the left")
+        << QRect(500, 50, 500, 460) << screen << size << QList<QRect>() << QPoint(100, 50);
+    QTest::newRow("none beside: below")
+        << QRect(300, 24, 500, 400) << screen << size << QList<QRect>() << QPoint(300, 424);
+    QTest::newRow("none beside or below: above")
+        << QRect(300, 400, 500, 368) << screen << size << QList<QRect>() << QPoint(300, 100);
+    // No room anywhere: over the main window at the screen's edge, where it covers least.
+    QTest::newRow("nowhere: over, at the right edge")
+        << QRect(200, 100, 600, 500) << screen << size << QList<QRect>() << QPoint(624, 100);
+    QTest::newRow("nowhere: over, at the left edge")
+        << QRect(300, 100, 600, 500) << screen << size << QList<QRect>() << QPoint(0, 100);
+    // Kept on the screen and off its panel.
+    QTest::newRow("taller than the room below the main window's top")
+        << QRect(10, 400, 540, 360) << screen << QSize(400, 500) << QList<QRect>()
+        << QPoint(550, 268);
+    QTest::newRow("main window partly above a panel")
+        << QRect(-300, 0, 540, 460) << withPanel << size << QList<QRect>() << QPoint(240, 24);
+    QTest::newRow("larger than the screen: its top-left on it")
+        << mainAtLeft << withPanel << QSize(1200, 900) << QList<QRect>() << QPoint(0, 24);
+    // Cascaded a step from the last one still open, whichever that is.
+    QTest::newRow("cascade") << mainAtLeft << screen << size
+                             << QList<QRect>{QRect(QPoint(550, 24), size)} << QPoint(574, 48);
+    QTest::newRow("cascade from the last of several")
+        << mainAtLeft << screen << size
+        << QList<QRect>{QRect(QPoint(550, 24), size), QRect(QPoint(598, 72), size)}
+        << QPoint(622, 96);
+    QTest::newRow("cascade from one moved away")
+        << mainAtLeft << screen << size << QList<QRect>{QRect(QPoint(100, 300), size)}
+        << QPoint(124, 324);
+    // Past an edge, the cascade starts again from the first place along that edge.
+    QTest::newRow("cascade wraps at the bottom")
+        << mainAtLeft << screen << size << QList<QRect>{QRect(QPoint(560, 460), size)}
+        << QPoint(584, 24);
+    QTest::newRow("cascade wraps at the right")
+        << mainAtLeft << screen << size << QList<QRect>{QRect(QPoint(620, 100), size)}
+        << QPoint(550, 124);
+    QTest::newRow("cascade wraps at both")
+        << mainAtLeft << screen << size << QList<QRect>{QRect(QPoint(620, 460), size)}
+        << QPoint(550, 24);
+    QTest::newRow("cascade wraps at the bottom of the left side")
+        << QRect(500, 50, 500, 460) << screen << size
+        << QList<QRect>{QRect(QPoint(100, 50), size), QRect(QPoint(300, 450), size)}
+        << QPoint(324, 50);
+}
+
+void FailureWindowTest::placement()
+{
+    QFETCH(QRect, mainFrame);
+    QFETCH(QRect, available);
+    QFETCH(QSize, size);
+    QFETCH(QList<QRect>, open);
+    QFETCH(QPoint, place);
+    const std::vector<QRect> openFrames(open.begin(), open.end());
+    QCOMPARE(forms::failureWindowPlace(mainFrame, available, size, openFrames, 24), place);
+}
+
+void FailureWindowTest::theLastLineIsInViewOnceShown_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("width");
+    QTest::newRow("two lines") << 2 << 10;
+    QTest::newRow("as many as it shows") << forms::OutputTailView::kLines << 10;
+    QTest::newRow("one more than it shows") << forms::OutputTailView::kLines + 1 << 10;
+    QTest::newRow("forty lines") << 40 << 10;
+    // The horizontal scroll bar must not hide the last line.
+    QTest::newRow("forty wide lines") << 40 << 300;
+}
+
+void FailureWindowTest::theLastLineIsInViewOnceShown()
+{
+    QFETCH(int, lines);
+    QFETCH(int, width);
+    EmulatorFailureWindow* window = showFailure(numberedLines(lines, width));
+    QVERIFY(window);
+    auto* view = window->findChild<QPlainTextEdit*>("errorOutput");
+    QVERIFY(view);
+    QCOMPARE(view->document()->blockCount(), lines);
+    const QScrollBar* bar = view->verticalScrollBar();
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(lineInView(view, lines - 1));
+    QVERIFY(lineInView(view, lines - 2));
+    // Short output is shown whole; long output from its end back.
+    QCOMPARE(lineInView(view, 0), lines <= forms::OutputTailView::kLines);
+    // Read from the start of each line.
+    QCOMPARE(view->horizontalScrollBar()->value(), view->horizontalScrollBar()->minimum());
+}
+
+void FailureWindowTest::theEndStaysInViewAsTheWindowIsResizedUnlessScrolledAway()
+{
+    EmulatorFailureWindow* window = showFailure(numberedLines(40));
+    QVERIFY(window);
+    auto* view = window->findChild<QPlainTextEdit*>("errorOutput");
+    QVERIFY(view);
+    const QSize opened = window->size();
+    for (const int change : {-60, 80, -40}) {
+        // A shown window is laid out again before resize returns.
+        window->resize(opened.width(), opened.height() + change);
+        QVERIFY2(lineInView(view, 39), qPrintable(QString::number(change)));
+    }
+    // Scrolled up by the user, the place is kept through a resize.
+    QScrollBar* bar = view->verticalScrollBar();
+    bar->setValue(0);
+    window->resize(opened.width(), opened.height() - 40);
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(lineInView(view, 0));
+    QVERIFY(!lineInView(view, 39));
+}
+
+void FailureWindowTest::theOutputViewIsAsLargeAsItsTextUpToACap_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("linesShown");
+    QTest::addColumn<bool>("horizontalBar");
+    QTest::newRow("two short lines") << 2 << 20 << 2 << false;
+    QTest::newRow("as many as it shows")
+        << forms::OutputTailView::kLines << 20 << forms::OutputTailView::kLines << false;
+    QTest::newRow("forty lines") << 40 << 20 << forms::OutputTailView::kLines << false;
+    QTest::newRow("as wide as it shows") << 3 << forms::OutputTailView::kColumns << 3 << false;
+    QTest::newRow("forty wide lines") << 40 << 300 << forms::OutputTailView::kLines << true;
+}
+
+void FailureWindowTest::theOutputViewIsAsLargeAsItsTextUpToACap()
+{
+    QFETCH(int, lines);
+    QFETCH(int, width);
+    QFETCH(int, linesShown);
+    QFETCH(bool, horizontalBar);
+    EmulatorFailureWindow* window = showFailure(numberedLines(lines, width));
+    QVERIFY(window);
+    auto* view = window->findChild<QPlainTextEdit*>("errorOutput");
+    QVERIFY(view);
+    QCOMPARE(linesInView(view), linesShown);
+    // No more room than the lines take: less than one line to spare.
+    const QFontMetrics metrics(view->font());
+    QVERIFY2(view->viewport()->height() < (linesShown + 1) * metrics.lineSpacing() +
+                                              2 * int(view->document()->documentMargin()),
+             qPrintable(QString::number(view->viewport()->height())));
+    QCOMPARE(view->horizontalScrollBar()->isVisible(), horizontalBar);
+    // The width: the text's own up to the cap, give or take a column; never less.
+    const QFontMetricsF columns(view->font());
+    const qreal column = columns.horizontalAdvance(QLatin1Char('x'));
+    const qreal textWidth = std::min(width, forms::OutputTailView::kColumns) * column +
+                            2 * view->document()->documentMargin();
+    QVERIFY2(view->viewport()->width() >= textWidth,
+             qPrintable(QString::number(view->viewport()->width())));
+    if (width >= forms::OutputTailView::kColumns) // else the message above may be wider
+        QVERIFY2(view->viewport()->width() <= textWidth + 2 * column,
+                 qPrintable(QString::number(view->viewport()->width())));
+    QCOMPARE(window->size(), window->sizeHint());
+}
+
+void FailureWindowTest::windowsOpenBesideTheOwnerCascadedAndNotTransientForIt()
+{
+    const QRect available = owner_->screen()->availableGeometry();
+    QPointer<EmulatorFailureWindow> first = showFailure(numberedLines(3));
+    QVERIFY(first);
+    QPointer<EmulatorFailureWindow> second = showFailure(numberedLines(3));
+    QVERIFY(second);
+
+    // Beside the main window, on the screen; the second a step down and right of the first.
+    const QRect ownerFrame = owner_->frameGeometry();
+    QCOMPARE(first->frameGeometry().topLeft(), QPoint(ownerFrame.right() + 1, ownerFrame.top()));
+    QVERIFY(available.contains(first->frameGeometry()));
+    QVERIFY(available.contains(second->frameGeometry()));
+    const QPoint offset = second->frameGeometry().topLeft() - first->frameGeometry().topLeft();
+    QVERIFY2(offset.x() > 0 && offset.x() == offset.y(),
+             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    QCOMPARE(second->size(), first->size());
+
+    // Windows of their own, which the main window may cover; owned by it all the same, and not
+    // what keeps the program running.
+    for (const EmulatorFailureWindow* window : {first.data(), second.data()}) {
+        QCOMPARE(window->windowType(), Qt::Window);
+        QVERIFY(window->windowHandle());
+        QCOMPARE(window->windowHandle()->transientParent(), nullptr);
+        QCOMPARE(window->parentWidget(), owner_.get());
+        QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
+    }
+
+    // Closing one deletes it; the next cascades from the one left open.
+    first->close();
+    QTRY_VERIFY(!first);
+    QPointer<EmulatorFailureWindow> third = showFailure(numberedLines(3));
+    QVERIFY(third);
+    QCOMPARE(third->frameGeometry().topLeft(), second->frameGeometry().topLeft() + offset);
+
+    owner_.reset();
+    QVERIFY(!second && !third);
+}
+
+QTEST_MAIN(FailureWindowTest)
+#include "FailureWindowTest.moc"
