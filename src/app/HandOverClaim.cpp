@@ -6,10 +6,12 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -18,18 +20,34 @@ namespace {
 // A second start that waits longer than this starts a launcher of its own instead.
 constexpr int kAnswerMilliseconds = 2000;
 
-QString lockPath(const QString& socketName)
+QString socketPath(const QString& socketName)
 {
     // A bare name lives in Qt's default folder for sockets, the temporary one.
-    const QString path =
-        QDir::isAbsolutePath(socketName) ? socketName : QDir(QDir::tempPath()).filePath(socketName);
-    return path + QStringLiteral(".lock");
+    return QDir::isAbsolutePath(socketName) ? socketName
+                                            : QDir(QDir::tempPath()).filePath(socketName);
+}
+
+// Without XDG_RUNTIME_DIR the socket is in the shared temporary folder, where another user could
+// have put one of the same name first: a request (a path of this user's) goes only to the
+// user's own launcher.
+bool foreignSocket(const QString& path)
+{
+#ifndef _WIN32
+    struct stat status
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 &&
+           status.st_uid != ::getuid();
+#else
+    (void)path;
+    return false;
+#endif
 }
 
 } // namespace
 
 HandOverClaim::HandOverClaim(QString socketName)
-    : name_(std::move(socketName)), lock_(lockPath(name_))
+    : name_(std::move(socketName)), lock_(socketPath(name_) + QStringLiteral(".lock"))
 {}
 
 HandOverClaim::~HandOverClaim() = default;
@@ -51,6 +69,8 @@ QString HandOverClaim::socketNameHere()
 
 HandOverClaim::Outcome HandOverClaim::handOver(const core::HandOverMessage& request)
 {
+    if (foreignSocket(socketPath(name_)))
+        return Outcome::RunAlone;
     const QDeadlineTimer deadline(kAnswerMilliseconds);
     // Held from the look until listening, so that a launcher starting at the same moment finds
     // this one listening, or finds nobody and this one waiting.

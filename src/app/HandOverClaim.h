@@ -33,7 +33,8 @@ public:
     {
         HandedOver, // the running launcher answered: this start is done
         Serve,      // no launcher runs: this one is to listen
-        RunAlone,   // one may run but did not answer in time: run without serving
+        RunAlone,   // one may run but did not answer in time, or the socket is another
+                    // user's: run without serving
     };
     // Never waits longer than about two seconds in all.
     Outcome handOver(const core::HandOverMessage& request);

@@ -68,6 +68,7 @@ private slots:
     void aLauncherThatDoesNotAnswerIsLeftAlone();
     void aStartDuringAnotherStartsClaimHandsOverToIt();
     void somethingElseOnTheSocketIsDroppedUnanswered();
+    void anotherUsersSocketIsNeitherToldNorReplaced();
 
 private:
     QString name() const { return QString::fromStdString(dir_->file("launcher")); }
@@ -163,6 +164,21 @@ void HandOverTest::somethingElseOnTheSocketIsDroppedUnanswered()
     // And it still serves.
     auto second = startAgain(name(), {"/home/ana", ""});
     QCOMPARE(outcomeOf(second), Outcome::HandedOver);
+}
+
+void HandOverTest::anotherUsersSocketIsNeitherToldNorReplaced()
+{
+    if (::geteuid() != 0)
+        QSKIP("giving the socket to another user needs root");
+    // Another user's launcher, listening where this user's would (the shared temporary folder).
+    QLocalServer foreign;
+    QVERIFY(foreign.listen(name()));
+    QCOMPARE(::chown(dir_->file("launcher").c_str(), 65534, 65534), 0);
+    HandOverClaim claim(name());
+    QCOMPARE(claim.handOver({"/home/ana", "/home/ana/roms/secret.a52"}), Outcome::RunAlone);
+    // Nothing reached it, and it still listens.
+    QVERIFY(!foreign.waitForNewConnection(200));
+    QVERIFY(foreign.isListening());
 }
 
 QTEST_MAIN(HandOverTest)
