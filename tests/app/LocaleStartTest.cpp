@@ -376,8 +376,10 @@ void LocaleStartTest::aRefusedNumberIsNamedInTheUsersLanguage()
     mouse->setText("abc");
     testsupport::StderrCapture stderrText;
     QVERIFY(formPrincipal->closeForSessionEnd());
-    QVERIFY2(stderrText.text().contains(
-                 "Quorvelin5200: Maus wurde nicht gespeichert: Der Inhalt war \u201eabc\u201c\n"),
+    // Written in the locale's encoding, which on Windows may lack the German quotes.
+    const QString line = QStringLiteral(
+        "Quorvelin5200: Maus wurde nicht gespeichert: Der Inhalt war \u201eabc\u201c\n");
+    QVERIFY2(stderrText.text().contains(QString::fromStdString(line.toLocal8Bit().toStdString())),
              qPrintable(stderrText.text()));
 }
 

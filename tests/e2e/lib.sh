@@ -107,9 +107,8 @@ start_program() {
     (cd "$directory" && exec "$program" "$@") >"$work/program.out" 2>&1 &
     app_pid=$!
     pids+=("$app_pid")
-    window="$(timeout 30 xdotool search --sync --onlyvisible --name "Quorvelin Atari 5200 Frontend")" ||
+    window="$(shown_window "Quorvelin Atari 5200 Frontend")" ||
         fail "the main window did not appear"
-    window="$(echo "$window" | head -n1)"
     xdotool windowfocus --sync "$window"
 }
 
@@ -132,14 +131,34 @@ wait_for_file() {
 }
 
 # The window named $1 (a regular expression), once it is shown; fails when none appears.
-shown_window() {
-    timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n1
+# The first shown window whose name matches $1; fails when there is none. xdotool ends with an X
+# error (BadWindow) when a window it is looking at goes away meanwhile, as wine's short-lived
+# windows do (a tooltip's, a menu's): that look says nothing, and is taken again.
+find_shown() {
+    local error
+    for _ in 1 2 3 4 5 6 7 8; do
+        if error="$(xdotool search --onlyvisible --name "$1" 2>&1 >"$work/found")"; then
+            head -n1 "$work/found"
+            return 0
+        fi
+        case "$error" in
+        *"X Error"*) ;;
+        *) return 1 ;;
+        esac
+    done
+    return 1
 }
-
-# Waits until no window named $1 (a regular expression) is shown.
+# Waits up to $2 seconds (30 unless given) for a window named $1 to be shown; prints its id.
+shown_window() {
+    for _ in $(seq 1 $((${2:-30} * 20))); do
+        find_shown "$1" && return 0
+        sleep 0.05
+    done
+    return 1
+}
 wait_gone() {
     for _ in $(seq 1 400); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        find_shown "$1" >/dev/null || return 0
         sleep 0.05
     done
     fail "the window '$1' is still shown"

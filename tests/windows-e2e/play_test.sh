@@ -76,7 +76,7 @@ xdotool key ctrl+a
 xdotool type --delay 20 "44"
 xdotool key alt+j
 # The folder's own 5200.exe is asked about first; "Run it" lets it run, now and from then on.
-question="$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvelin5200$' | head -n1)" ||
+question="$(shown_window '^Quorvelin5200$' 60)" ||
     fail "the folder's own 5200.exe was not asked about"
 [ -e "$log" ] && fail "the folder's own 5200.exe ran before the answer"
 press_in "$question" alt+r
@@ -116,7 +116,7 @@ rm -f "$log"
 program="wine"
 start_program "$roms" "$exe"
 xdotool mousemove --window "$window" $((288 + 50)) $((396 + 12)) click 1
-languages_window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Languages$' | head -n1)" ||
+languages_window="$(shown_window '^Languages$')" ||
     fail "the Languages window did not open"
 xdotool mousemove --window "$languages_window" 40 $((6 + 2 + 6)) click --repeat 2 --delay 80 1
 press_in "$window" alt+p
@@ -124,15 +124,11 @@ wait_for_file "$log" || fail "Alt+P did not play: the shipped English was not ap
 
 # The About button opens the About box; Escape closes it.
 xdotool mousemove --window "$window" $((264 + 37)) $((360 + 12)) click 1
-about="$(timeout 30 xdotool search --sync --onlyvisible --name '^About$' | head -n1)" ||
+about="$(shown_window '^About$')" ||
     fail "the About box did not open"
 screenshot "$work/about.png"
 press_in "$about" Escape
-for _ in $(seq 1 400); do
-    xdotool search --onlyvisible --name '^About$' >/dev/null 2>&1 || break
-    sleep 0.05
-done
-xdotool search --onlyvisible --name '^About$' >/dev/null 2>&1 && fail "Escape left the About box"
+wait_gone '^About$'
 press_in "$window" alt+c
 wait_for_exit
 
