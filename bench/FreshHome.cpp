@@ -5,23 +5,55 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
 
 namespace bench {
 
-FreshHome::FreshHome()
-    : path_((std::filesystem::temp_directory_path() / "quorvelin-bench-XXXXXX").string())
+namespace {
+
+std::string makeDirectory(const std::filesystem::path& parent)
 {
-    if (!::mkdtemp(path_.data()))
-        throw std::runtime_error("cannot make a home directory");
-    std::filesystem::create_directory(runtime());
-    ::chmod(runtime().c_str(), 0700);
+    std::string path = (parent / "quorvelin-bench-XXXXXX").string();
+    if (!::mkdtemp(path.data()))
+        throw std::runtime_error("cannot make a directory in " + parent.string());
+    return path;
+}
+
+bool isTmpfs(const char* path)
+{
+    struct statfs fileSystem
+    {
+    };
+    return ::statfs(path, &fileSystem) == 0 && fileSystem.f_type == TMPFS_MAGIC &&
+           ::access(path, W_OK) == 0;
+}
+
+} // namespace
+
+FreshHome::FreshHome(Runtime runtime) : path_(makeDirectory(std::filesystem::temp_directory_path()))
+{
+    if (runtime == Runtime::Tmpfs && isTmpfs("/dev/shm")) {
+        runtime_ = makeDirectory("/dev/shm");
+    } else {
+        runtime_ = path_ + "/run";
+        std::filesystem::create_directory(runtime_);
+    }
+    ::chmod(runtime_.c_str(), 0700);
 }
 
 FreshHome::~FreshHome()
 {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
+    std::filesystem::remove_all(runtime_, ignored);
+}
+
+bool FreshHome::runtimeOnTmpfs() const
+{
+    return isTmpfs(runtime_.c_str());
 }
 
 void FreshHome::enter() const

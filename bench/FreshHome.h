@@ -10,19 +10,29 @@ namespace bench {
 class FreshHome
 {
 public:
-    FreshHome();
+    enum class Runtime
+    {
+        // On a tmpfs where there is one (/dev/shm), as a session's /run/user/UID is: the
+        // launcher's lock file, written and synced at every start, then costs no disk write.
+        Tmpfs,
+        // Inside the home, on the disk of the temporary folder.
+        InHome,
+    };
+    explicit FreshHome(Runtime runtime = Runtime::Tmpfs);
     ~FreshHome();
     FreshHome(const FreshHome&) = delete;
     FreshHome& operator=(const FreshHome&) = delete;
 
     const std::string& path() const { return path_; }
     std::string configuration() const { return path_ + "/.config"; }
-    std::string runtime() const { return path_ + "/run"; }
+    const std::string& runtime() const { return runtime_; }
+    bool runtimeOnTmpfs() const;
     // Points this process's environment, and so every program started after, at this home.
     void enter() const;
 
 private:
     std::string path_;
+    std::string runtime_;
 };
 
 } // namespace bench

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A second start on a real display: the time from starting the program with a ROM folder while a
 // launcher runs to that launcher's window naming the folder in its title (and to the second
-// start's end), against the time of a first start in a ROM folder to its first full frame. Both
-// taken once a round, in a random order, on an Xvfb display of its own. Prints README rows of
-// medians.
+// start's end), against the time of a first start in a ROM folder to its first full frame, and
+// the program started with --version to its end as the floor. Each taken once a round, in a
+// random order, on an Xvfb display of its own. Prints README rows of medians.
 #include "ChildProcess.h"
 #include "DisplayServer.h"
 #include "FrameWatch.h"
@@ -18,12 +18,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +37,7 @@ struct Options
 {
     int rounds = 51;
     int roms = 1000;
+    bench::FreshHome::Runtime runtime = bench::FreshHome::Runtime::Tmpfs;
 };
 
 Options parseOptions(int argc, char** argv)
@@ -45,8 +49,11 @@ Options parseOptions(int argc, char** argv)
             options.rounds = std::max(1, std::stoi(arg.substr(9)));
         else if (arg.rfind("--roms=", 0) == 0)
             options.roms = std::max(1, std::stoi(arg.substr(7)));
+        else if (arg == "--runtime-in-home")
+            options.runtime = bench::FreshHome::Runtime::InHome;
         else
-            throw std::runtime_error("usage: hand_over [--rounds=N] [--roms=N]");
+            throw std::runtime_error(
+                "usage: hand_over [--rounds=N] [--roms=N] [--runtime-in-home]");
     }
     return options;
 }
@@ -57,6 +64,7 @@ struct Results
     std::vector<double> firstFrameMs;
     std::vector<double> titledMs;
     std::vector<double> endedMs;
+    std::vector<double> versionMs;
 
     void clear() { *this = {}; }
 };
@@ -95,6 +103,35 @@ void measureHandOver(const bench::FreshHome& home, bench::TitleWatch& title,
     results.endedMs.push_back(Ms(times.ended - start).count());
 }
 
+// With the benchmark's standard output on /dev/null while it starts, so that what the program
+// prints stays out of the table.
+std::unique_ptr<bench::ChildProcess> startQuietly(const std::vector<std::string>& argv,
+                                                  const std::string& directory)
+{
+    std::fflush(stdout);
+    const int saved = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ::dup2(null, STDOUT_FILENO);
+    auto program = std::make_unique<bench::ChildProcess>(argv, directory);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(null);
+    ::close(saved);
+    return program;
+}
+
+// The floor of every second start: the same program started and ended before it reads anything
+// or reaches for the display or a launcher.
+void measureVersion(const bench::FreshHome& home, Results& results)
+{
+    home.enter();
+    const auto start = Clock::now();
+    const int status = startQuietly({PROGRAM, "--version"}, home.path())->wait();
+    const auto ended = Clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("--version did not end with status 0");
+    results.versionMs.push_back(Ms(ended - start).count());
+}
+
 std::string formatRatio(double ratio)
 {
     char text[32];
@@ -102,14 +139,16 @@ std::string formatRatio(double ratio)
     return text;
 }
 
-void printTable(const Results& results, int roms, const std::string& loadBefore)
+void printTable(const Results& results, int roms, bool runtimeOnTmpfs,
+                const std::string& loadBefore)
 {
     const double first = bench::median(results.firstFrameMs);
     const double titled = bench::median(results.titledMs);
     const double ratio = titled / first;
     std::printf("\nXvfb, %zu rounds, each case once a round in a random order, %s ROMs in each "
-                "folder; load average %s before, %s after\n\n",
-                results.titledMs.size(), bench::withThousands(roms).c_str(), loadBefore.c_str(),
+                "folder, the runtime directory %s; load average %s before, %s after\n\n",
+                results.titledMs.size(), bench::withThousands(roms).c_str(),
+                runtimeOnTmpfs ? "on a tmpfs" : "on the disk", loadBefore.c_str(),
                 bench::loadAverage().c_str());
     std::printf(
         "| a start on a real display, %s ROMs | window mapped | folder shown | second start "
@@ -124,6 +163,9 @@ void printTable(const Results& results, int roms, const std::string& loadBefore)
                 bench::formatMs(titled).c_str(),
                 bench::formatMs(bench::median(results.endedMs)).c_str(), formatRatio(ratio).c_str(),
                 ratio < 0.5 ? "met" : "not met");
+    std::printf(
+        "| `Quorvelin5200 --version`: the same program started and ended | | | %s | | | |\n",
+        bench::formatMs(bench::median(results.versionMs)).c_str());
     // Paired by round, so that the machine's load in that round cancels out.
     std::vector<double> paired;
     for (std::size_t i = 0; i < results.titledMs.size(); ++i)
@@ -133,6 +175,13 @@ void printTable(const Results& results, int roms, const std::string& loadBefore)
         "\nhand-over over first start, paired by round: median %s, 95%% interval %s to %s\n",
         formatRatio(bench::median(paired)).c_str(), formatRatio(low).c_str(),
         formatRatio(high).c_str());
+    std::vector<double> beyondFloor;
+    for (std::size_t i = 0; i < results.titledMs.size(); ++i)
+        beyondFloor.push_back(results.titledMs[i] - results.versionMs[i]);
+    const auto [fewest, most] = bench::medianInterval(beyondFloor);
+    std::printf("hand-over's title minus --version's end, paired by round: median %+.1f ms, 95%% "
+                "interval %+.1f to %+.1f ms\n",
+                bench::median(beyondFloor), fewest, most);
 }
 
 } // namespace
@@ -146,8 +195,8 @@ int main(int argc, char** argv)
                                                     bench::romDirectory(options.roms, "b")};
         // Each case a home of its own, kept from round to round, with the per-user stores of a
         // long-time player; the first start's runtime directory never has a launcher in it.
-        const bench::FreshHome firstHome;
-        const bench::FreshHome launcherHome;
+        const bench::FreshHome firstHome(options.runtime);
+        const bench::FreshHome launcherHome(options.runtime);
         for (const bench::FreshHome* home : {&firstHome, &launcherHome})
             bench::writeLongUseStores(home->configuration() + "/quorvelin5200", folders[0]);
 
@@ -169,12 +218,15 @@ int main(int argc, char** argv)
         // Round 0 warms the caches and is not counted.
         for (int round = 0; round <= options.rounds; ++round) {
             const std::string& folder = folders[std::size_t(round % 2)];
-            const bool handOverFirst = random() % 2 == 0;
-            for (int turn = 0; turn < 2; ++turn) {
-                if ((turn == 0) == handOverFirst)
+            std::array<int, 3> order = {0, 1, 2};
+            std::shuffle(order.begin(), order.end(), random);
+            for (int turn : order) {
+                if (turn == 0)
                     measureHandOver(launcherHome, title, folder, results);
-                else
+                else if (turn == 1)
                     measureFirstStart(firstHome, watch, folder, launcherWindow, results);
+                else
+                    measureVersion(launcherHome, results);
                 // The launcher goes on painting the folder after its title changed: it is
                 // left to finish before the next start is timed.
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -182,7 +234,7 @@ int main(int argc, char** argv)
             if (round == 0)
                 results.clear();
         }
-        printTable(results, options.roms, loadBefore);
+        printTable(results, options.roms, launcherHome.runtimeOnTmpfs(), loadBefore);
     } catch (const std::exception& error) {
         std::cerr << "hand_over: " << error.what() << '\n';
         return 1;
