@@ -52,11 +52,24 @@ long ChildProcess::stop()
     {
     };
     ::wait4(pid_, &status, 0, &usage);
+    forget();
+    return usage.ru_maxrss;
+}
+
+int ChildProcess::wait()
+{
+    int status = -1;
+    if (pid_ >= 0 && ::waitpid(pid_, &status, 0) == pid_)
+        forget();
+    return status;
+}
+
+void ChildProcess::forget()
+{
     pid_ = -1;
     if (exitFd_ >= 0)
         ::close(exitFd_);
     exitFd_ = -1;
-    return usage.ru_maxrss;
 }
 
 } // namespace bench

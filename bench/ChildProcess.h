@@ -24,8 +24,12 @@ public:
     int exitFd() const { return exitFd_; }
     // Ends the process with SIGTERM and waits for it; returns its peak resident memory in KiB.
     long stop();
+    // Waits for the process to end by itself; returns its status as waitpid() gives it.
+    int wait();
 
 private:
+    void forget();
+
     pid_t pid_ = -1;
     int exitFd_ = -1;
 };

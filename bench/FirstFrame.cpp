@@ -5,15 +5,14 @@
 #include "ChildProcess.h"
 #include "DisplayServer.h"
 #include "FrameWatch.h"
+#include "FreshHome.h"
+#include "Report.h"
 #include "RomDirectory.h"
 #include "UserStores.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -22,30 +21,13 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 namespace {
 
-// A home and runtime directory of their own, so that no user's settings or caches take part.
-class FreshHome
-{
-public:
-    FreshHome()
-    {
-        if (!::mkdtemp(path_.data()))
-            throw std::runtime_error("cannot make a home directory");
-        std::filesystem::create_directory(runtime());
-        ::chmod(runtime().c_str(), 0700);
-    }
-    ~FreshHome() { std::filesystem::remove_all(path_); }
-    FreshHome(const FreshHome&) = delete;
-    FreshHome& operator=(const FreshHome&) = delete;
-    const std::string& path() const { return path_; }
-    std::string runtime() const { return path_ + "/run"; }
-
-private:
-    std::string path_ = (std::filesystem::temp_directory_path() / "first-frame-XXXXXX").string();
-};
+using bench::formatMs;
+using bench::loadAverage;
+using bench::median;
+using bench::medianInterval;
+using bench::withThousands;
 
 struct Case
 {
@@ -57,7 +39,7 @@ struct Case
     std::vector<double> peakMiB;
     // Each case keeps its own home from round to round: a start in a ROM folder remembers it,
     // and a start in an empty folder would open the last ROM folder remembered in a shared home.
-    std::unique_ptr<FreshHome> home = std::make_unique<FreshHome>();
+    std::unique_ptr<bench::FreshHome> home = std::make_unique<bench::FreshHome>();
 };
 
 struct Options
@@ -85,39 +67,9 @@ Options parseOptions(int argc, char** argv)
     return options;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// A distribution-free 95% interval for the median of values (from the binomial order statistics).
-std::pair<double, double> medianInterval(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const double n = double(values.size());
-    const double half = 0.98 * std::sqrt(n);
-    const auto low = std::size_t(std::clamp(std::floor(n / 2 - half), 0.0, n - 1));
-    const auto high = std::size_t(std::clamp(std::ceil(n / 2 + half), 0.0, n - 1));
-    return {values[low], values[high]};
-}
-
-std::string loadAverage()
-{
-    std::string one;
-    std::ifstream("/proc/loadavg") >> one;
-    return one;
-}
-
 void measure(Case& round, bench::FrameWatch& watch, const std::string& directory)
 {
-    const FreshHome& home = *round.home;
-    ::setenv("HOME", home.path().c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", home.runtime().c_str(), 1);
-    // No session bus: Qt's attempt to reach one then fails at once, the same for every program,
-    // instead of starting one through dbus-launch when that is installed.
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + home.path() + "/no-bus").c_str(), 1);
+    round.home->enter();
     const auto start = std::chrono::steady_clock::now();
     bench::ChildProcess program({round.program}, directory);
     const bench::FrameTimes times = watch.waitForFirstFrame(program);
@@ -126,21 +78,6 @@ void measure(Case& round, bench::FrameWatch& watch, const std::string& directory
     round.mappedMs.push_back(Ms(times.mapped - start).count());
     round.paintedMs.push_back(Ms(times.painted - start).count());
     round.peakMiB.push_back(peak);
-}
-
-std::string formatMs(double ms)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f ms", ms);
-    return text;
-}
-
-std::string withThousands(int n)
-{
-    std::string digits = std::to_string(n);
-    for (int i = int(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(std::size_t(i), ",");
-    return digits;
 }
 
 void printTable(const std::vector<Case>& cases, const std::string& loadBefore)
@@ -212,14 +149,12 @@ int main(int argc, char** argv)
         // The program reads the per-user stores of a long-time player; the bare window nothing.
         for (const Case& c : cases)
             if (c.name == "Quorvelin5200")
-                bench::writeLongUseStores(c.home->path() + "/.config/quorvelin5200",
+                bench::writeLongUseStores(c.home->configuration() + "/quorvelin5200",
                                           bench::romDirectory(1000));
 
         bench::DisplayServer display;
         ::setenv("DISPLAY", display.name().c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        // Per-user settings and remembered folders in each case's fresh home too.
-        ::unsetenv("XDG_CONFIG_HOME");
         bench::FrameWatch watch(display.name());
 
         const std::string loadBefore = loadAverage();

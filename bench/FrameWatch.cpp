@@ -109,6 +109,7 @@ FrameTimes FrameWatch::waitForFirstFrame(const ChildProcess& program)
                 if (!map->override_redirect && !mainWindow) {
                     mainWindow = map->window;
                     times.mapped = now;
+                    times.window = mainWindow;
                 }
             } else if (type == damageEvent_) {
                 const auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event.get());

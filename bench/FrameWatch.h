@@ -16,6 +16,7 @@ struct FrameTimes
 {
     std::chrono::steady_clock::time_point mapped;  // MapNotify of its first top-level window
     std::chrono::steady_clock::time_point painted; // no pixel of the window shows the root colour
+    std::uint32_t window = 0;                      // that window
 };
 
 // Watches one display: the root window gets a colour no program paints, and the first top-level

@@ -16,10 +16,11 @@
 
 namespace bench {
 
-std::string romDirectory(int count)
+std::string romDirectory(int count, const std::string& copy)
 {
-    const std::string path =
-        std::filesystem::absolute("bench-data/roms-" + std::to_string(count)).string();
+    const std::string path = std::filesystem::absolute("bench-data/roms-" + std::to_string(count) +
+                                                       (copy.empty() ? "" : "-" + copy))
+                                 .string();
     const std::string done = path + "/.complete";
     if (std::filesystem::exists(done))
         return path;
