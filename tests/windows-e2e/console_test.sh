@@ -56,6 +56,7 @@ run_in_console() {
     status=0
     timeout 120 wine "$console_run" "${mode[@]}" "$(windows_path "$work/console")" "$@" \
         </dev/null >"$work/run.out" 2>&1 || status=$?
+    [ "$status" != 124 ] || fail "$* did not end (held by a box?)"
     [ -f "$work/console" ] || fail "no console text for $*: $(cat "$work/run.out")"
 }
 expect_console() {
@@ -136,8 +137,8 @@ done
 
 # The languages tool is a console program: it writes into its console as any command-line tool
 # does, from where the prompt left the cursor.
-x86_64-w64-mingw32-objdump -p "$folder/quorvelin5200-lng.exe" |
-    grep -q 'Subsystem.*(Windows CUI)' || fail "quorvelin5200-lng.exe is no console program"
+headers="$(x86_64-w64-mingw32-objdump -p "$folder/quorvelin5200-lng.exe")"
+grep -q 'Subsystem.*(Windows CUI)' <<<"$headers" || fail "quorvelin5200-lng.exe is no console program"
 in_inherited_console "$tool" --help
 [ "$status" = 0 ] || fail "the languages tool's --help ended with status $status"
 grep -q '^C:\\>Usage: quorvelin5200-lng to-text' "$work/console" ||
