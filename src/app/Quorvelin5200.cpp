@@ -9,6 +9,7 @@
 #include "core/WindowSystem.h"
 #include "core/files/PathNames.h"
 #include "core/user/RecentFolders.h"
+#include "forms/platform/StartConsole.h"
 #include "forms/platform/Translations.h"
 #include "forms/platform/UserFolder.h"
 #include "forms/platform/WindowSystemStart.h"
@@ -57,10 +58,13 @@ int main(int argc, char** argv)
     // Before any GUI object: --help and --version need no display, and a folder given becomes
     // the current directory before anything is read.
     const std::vector<std::string> arguments = core::programArguments(argc, argv);
+    forms::StartConsole console;
     const core::AppliedCommandLine commandLine =
-        core::applyCommandLine(arguments, std::cout, std::cerr);
+        core::applyCommandLine(arguments, console.out(), console.err());
     if (commandLine.exitStatus == core::kUsageExitStatus)
-        return refuseStart(argv[0], commandLine);
+        return refuseStart(argv[0], commandLine, console.errorSeen());
+    if (commandLine.exitStatus && !console.unseenOutput().empty())
+        return showStartAnswer(argv[0], console.unseenOutput());
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     const bool folderGiven = !commandLine.path.empty();

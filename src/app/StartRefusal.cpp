@@ -34,22 +34,43 @@ QString refusalText(const core::AppliedCommandLine& refused)
         .arg(forms::fromSystemText(fault));
 }
 
+// Runs show in an application of its own, made for it; a window system that cannot be opened
+// ends the run with failureStatus.
+template <typename Show> void inApplication(char* program, int failureStatus, Show show)
+{
+    int qtArgc = 1;
+    char* qtArgv[] = {program, nullptr};
+    std::optional<forms::WindowSystemStart> windowSystemStart(std::in_place, "Quorvelin5200",
+                                                              failureStatus);
+    QApplication application(qtArgc, qtArgv);
+    windowSystemStart.reset();
+    forms::installTranslations(forms::userLocaleLanguage(), &application);
+    show();
+}
+
 } // namespace
 
-int refuseStart(char* program, const core::AppliedCommandLine& refused)
+int refuseStart(char* program, const core::AppliedCommandLine& refused, bool seen)
 {
+    if (seen)
+        return core::kUsageExitStatus;
 #if !defined(_WIN32) && !defined(__APPLE__)
     if (core::lacksDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
                            std::getenv("WAYLAND_DISPLAY")))
         return core::kUsageExitStatus;
 #endif
-    int qtArgc = 1;
-    char* qtArgv[] = {program, nullptr};
-    std::optional<forms::WindowSystemStart> windowSystemStart(std::in_place, "Quorvelin5200",
-                                                              core::kUsageExitStatus);
-    QApplication application(qtArgc, qtArgv);
-    windowSystemStart.reset();
-    forms::installTranslations(forms::userLocaleLanguage(), &application);
-    forms::showErrorBox(refusalText(refused));
+    inApplication(program, core::kUsageExitStatus,
+                  [&refused] { forms::showErrorBox(refusalText(refused)); });
     return core::kUsageExitStatus;
+}
+
+int showStartAnswer(char* program, const std::string& text)
+{
+    // Its columns line up in a fixed font only.
+    inApplication(program, 1, [&text] {
+        forms::showMessage(
+            QStringLiteral("<pre>%1</pre>")
+                .arg(QString::fromUtf8(text.data(), int(text.size())).trimmed().toHtmlEscaped()));
+    });
+    return 0;
 }

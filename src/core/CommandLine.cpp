@@ -47,13 +47,19 @@ std::string usageText()
 
 std::string helpText()
 {
+#ifdef _WIN32
+    const std::string userFolder = "%LOCALAPPDATA%\\quorvelin5200";
+#else
+    const std::string userFolder = "$XDG_CONFIG_HOME/quorvelin5200";
+#endif
     return usageText() +
            "Lists the ROM images (*.bin, *.a52) of DIR, or of the current directory, and\n"
            "starts the 5200 emulator on the one picked. Given a ROM image, it opens the ROM's\n"
            "folder with that ROM selected. Without DIR, started in a folder with no ROM\n"
            "images and no settings file, it opens the last ROM folder used. Settings and\n"
-           "language files are kept in the ROM folder (or per user, in\n"
-           "$XDG_CONFIG_HOME/quorvelin5200, where the folder keeps none); 5200 is looked up\n"
+           "language files are kept in the ROM folder (or per user, in\n" +
+           userFolder +
+           ", where the folder keeps none); 5200 is looked up\n"
            "there first, then on PATH.\n"
            "\n"
            "One launcher runs per user and display: started again, it hands the folder or\n"
