@@ -137,8 +137,13 @@ wine start /unix "$shortcut" >"$work/program.out" 2>&1
 window="$(shown_window "Quorvelin Atari 5200 Frontend")" || fail "the shortcut started no window"
 title="$(xdotool getwindowname "$window")"
 [[ "$title" == *"$profile" ]] || fail "started from the shortcut, the window shows \"$title\""
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+f
+# Under wine a window shown from a start that is not the test's own can take a first key before
+# it has the focus: Alt+F is pressed again (closing twice is closing once) until the window goes.
+for _ in 1 2 3; do
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    xdotool key --clearmodifiers alt+f
+    (wait_gone "Quorvelin Atari 5200 Frontend") 2>/dev/null && break
+done
 wait_gone "Quorvelin Atari 5200 Frontend"
 [ -e "$(unix_path "$profile")/Quorvelin5200.cfg" ] && fail "a settings file was left in $profile"
 
