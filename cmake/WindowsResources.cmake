@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program's resources: its icon, which Explorer and the taskbar show (rendered from
 # the SVG icon at the sizes Windows asks for, the largest kept as PNG), and its version, which
-# the file's properties show. quorvelin_windows_resources(target) adds them to target.
+# the file's properties show. quorvelin_windows_resources(target) adds them to target, and keeps
+# the icon's path in target's QUORVELIN_WINDOWS_ICON property (the installer shows it too).
 include(${PROJECT_SOURCE_DIR}/cmake/IconRendering.cmake)
 find_program(ICOTOOL icotool REQUIRED DOC "icotool, from Debian's icoutils")
 
@@ -26,4 +27,5 @@ function(quorvelin_windows_resources target)
     configure_file(${PROJECT_SOURCE_DIR}/data/windows/program.rc.in ${folder}/${target}.rc @ONLY)
     set_source_files_properties(${folder}/${target}.rc PROPERTIES OBJECT_DEPENDS ${icon})
     target_sources(${target} PRIVATE ${folder}/${target}.rc)
+    set_property(TARGET ${target} PROPERTY QUORVELIN_WINDOWS_ICON ${icon})
 endfunction()

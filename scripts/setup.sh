@@ -20,7 +20,7 @@ tests=(
     xvfb xdotool x11-utils openbox strace libxcb1-dev libxcb-damage0-dev
     desktop-file-utils appstream man-db lintian devscripts libxml2-utils
     imagemagick
-    g++-mingw-w64-x86-64-posix googletest wine wine64 ninja-build icoutils
+    g++-mingw-w64-x86-64-posix googletest wine wine64 ninja-build icoutils nsis
 )
 
 case "${1:-all}" in

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the whole program and its tests as Windows programs with mingw-w64 into
 # build-windows/ (Qt for Windows from scripts/windows-qt.sh's cache, built there the first time;
-# GoogleTest built from Debian's source package), packages the portable .zip, and runs the tests
-# under wine: core's, the forms' and the windows' on a private X server (wine's own display
-# driver), and the end-to-end test of the packaged program.
+# GoogleTest built from Debian's source package), packages the portable .zip and the installer,
+# and runs the tests under wine: core's, the forms' and the windows' on a private X server (wine's
+# own display driver), and the end-to-end tests of the .zip and of the installer.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
@@ -75,6 +75,11 @@ echo "== the portable .zip"
 (cd build-windows && cpack -G ZIP) | grep -E 'generated|Error|error' || true
 compgen -G "build-windows/Quorvelin5200-*-windows-x86_64.zip" >/dev/null ||
     { echo "FAIL: cpack made no .zip" >&2; exit 1; }
+echo "== the installer"
+rm -f build-windows/Quorvelin5200-*-windows-x86_64-setup.exe
+(cd build-windows && cpack -G NSIS) | grep -E 'generated|Error|error' || true
+compgen -G "build-windows/Quorvelin5200-*-windows-x86_64-setup.exe" >/dev/null ||
+    { echo "FAIL: cpack made no installer" >&2; exit 1; }
 
 # The windows' tests open real windows: wine shows them on a private X server. -noreset: without
 # it the server resets when its last client disconnects, and a program connecting at that moment
