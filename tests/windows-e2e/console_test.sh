@@ -10,19 +10,9 @@
 zip="$(realpath "$1")"
 console_run="$(realpath "$2")"
 source "$(dirname "$0")/../e2e/lib.sh"
-: "${WINEPREFIX:?the wine configuration of scripts/test-windows.sh}"
+source "$(dirname "$0")/wine.sh"
 
-# Wine's first program of a session decides the display of every later one: the wine server
-# (and whatever still runs in it) is ended before this display is used, and when the test ends.
-start_x
-start_window_manager
-wineserver -k 2>/dev/null || true
-end_wine() {
-    local status=$?
-    wineserver -k 2>/dev/null || true
-    cleanup "$status"
-}
-trap end_wine EXIT
+start_wine_display
 
 unzip -q "$zip" -d "$work/unzipped"
 name="$(basename "$zip" .zip)"
@@ -31,9 +21,6 @@ version="${name#Quorvelin5200-}"
 version="${version%-windows-x86_64}"
 usage='Usage: Quorvelin5200 [--help | --version] [--new-instance] [DIR | ROM]'
 
-windows_path() {
-    winepath -w "$1" 2>/dev/null
-}
 exe="$(windows_path "$folder/Quorvelin5200.exe")"
 tool="$(windows_path "$folder/quorvelin5200-lng.exe")"
 

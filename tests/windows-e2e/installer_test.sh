@@ -12,7 +12,7 @@ installer="$(realpath "$1")"
 version="$2"
 argv_echo="$(realpath "$3")"
 source "$(dirname "$0")/../e2e/lib.sh"
-: "${WINEPREFIX:?the wine configuration of scripts/test-windows.sh}"
+source "$(dirname "$0")/wine.sh"
 # The folders are wine's own for its user, as the installer finds them: nothing of this
 # machine's environment stands in for them.
 unset LOCALAPPDATA APPDATA
@@ -24,17 +24,10 @@ grep -q 'requestedExecutionLevel level="asInvoker"' <<<"$manifest" ||
     fail "the installer asks for more than the user's rights: $manifest"
 wrestool --list --type=group_icon "$installer" | grep -q . || fail "the installer has no icon"
 
-# Wine's first program of a session decides the display of every later one: the wine server
-# (and whatever still runs in it) is ended before this display is used, and when the test ends.
-start_x
-start_window_manager
-wineserver -k 2>/dev/null || true
+start_wine_display
 
 windows_variable() {
     wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'
-}
-windows_path() {
-    winepath -w "$1" 2>/dev/null
 }
 unix_path() {
     winepath -u "$1" 2>/dev/null
@@ -51,18 +44,11 @@ key="$uninstall_keys\\Quorvelin5200"
 
 # The wine configuration outlives the test: what a run that ended halfway installed or saved is
 # removed before and after, so that each run starts as a user who never installed the program.
-remove_installation() {
+remove_leftovers() {
     rm -rf "$install_dir" "$settings_dir" "$shortcut"
     wine reg delete "$key" /f >/dev/null 2>&1 || true
 }
-end_wine() {
-    local status=$?
-    wineserver -k 2>/dev/null || true
-    remove_installation
-    cleanup "$status"
-}
-trap end_wine EXIT
-remove_installation
+remove_leftovers
 
 # Runs the installer silently, as a user would run it with /S; it ends when it is done.
 run_installer() {

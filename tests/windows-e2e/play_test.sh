@@ -11,19 +11,9 @@ argv_echo="$(realpath "$2")"
 linux_program="$(realpath "$3")"
 fake="$(realpath "$4")"
 source "$(dirname "$0")/../e2e/lib.sh"
-: "${WINEPREFIX:?the wine configuration of scripts/test-windows.sh}"
+source "$(dirname "$0")/wine.sh"
 
-# Wine's first program of a session decides the display of every later one: the wine server
-# (and whatever still runs in it) is ended before this display is used, and when the test ends.
-start_x
-start_window_manager
-wineserver -k 2>/dev/null || true
-end_wine() {
-    local status=$?
-    wineserver -k 2>/dev/null || true
-    cleanup "$status"
-}
-trap end_wine EXIT
+start_wine_display
 
 # The package: one folder, the program with its languages and translations beside it.
 unzip -q "$zip" -d "$work/unzipped"
@@ -42,19 +32,7 @@ if x86_64-w64-mingw32-objdump -h "$exe" | grep -q '\.debug_'; then
 fi
 wrestool --list --type=group_icon "$exe" | grep -q . || fail "Quorvelin5200.exe has no icon"
 
-# The Windows form of a path of this machine, as wine names it.
-windows_path() {
-    winepath -w "$1" 2>/dev/null
-}
 
-# Presses keys in window $1: the emulator just started (a console program) may have taken the
-# focus.
-press_in() {
-    local window="$1"
-    shift
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    xdotool key --clearmodifiers "$@"
-}
 
 roms="$work/roms"
 mkdir -p "$roms"
