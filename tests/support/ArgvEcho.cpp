@@ -6,6 +6,8 @@
 // text followed by a NUL byte. Each file is written to a temporary name and renamed, so it is
 // whole. Built with QUORVELIN_ANSI_MAIN, it is a program with an ANSI main(): the ".crt" file
 // then holds what the C runtime split from the line the system converted to the ANSI code page.
+#include "WindowsFileWrite.h"
+
 #include <string>
 
 #include <windows.h>
@@ -26,15 +28,8 @@ std::string utf8(const wchar_t* text)
 bool writeWhole(const std::wstring& path, const std::string& bytes)
 {
     const std::wstring temporary = path + L".part";
-    const HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    const bool ok = ::WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
-                    written == bytes.size();
-    ::CloseHandle(file);
-    return ok && ::MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+    return testsupport::writeFileBytes(temporary.c_str(), bytes) &&
+           ::MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
 }
 
 // Adds a line to the file at path: an append, so that starts at the same moment lose none.

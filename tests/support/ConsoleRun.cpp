@@ -15,6 +15,8 @@
 // Arguments are quoted whole; the tests give none with a quote in it.
 #include <string>
 
+#include "WindowsFileWrite.h"
+
 #include <windows.h>
 
 namespace {
@@ -46,19 +48,6 @@ std::string consoleText(HANDLE console)
         text += utf8(line) + '\n';
     }
     return text;
-}
-
-bool writeFile(const wchar_t* path, const std::string& bytes)
-{
-    const HANDLE file = ::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    const bool ok = ::WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
-                    written == bytes.size();
-    ::CloseHandle(file);
-    return ok;
 }
 
 int fail(const char* what)
@@ -121,7 +110,7 @@ int wmain(int argc, wchar_t** argv)
     ::GetExitCodeProcess(process.hProcess, &status);
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
-    if (withConsole && !writeFile(textPath, consoleText(console)))
+    if (withConsole && !testsupport::writeFileBytes(textPath, consoleText(console)))
         return fail("the console's text could not be written");
     return int(status);
 }
