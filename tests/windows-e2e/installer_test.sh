@@ -126,8 +126,7 @@ title="$(xdotool getwindowname "$window")"
 # Under wine a window shown from a start that is not the test's own can take a first key before
 # it has the focus: Alt+F is pressed again (closing twice is closing once) until the window goes.
 for _ in 1 2 3; do
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    xdotool key --clearmodifiers alt+f
+    press_in "$window" alt+f
     (wait_gone "Quorvelin Atari 5200 Frontend") 2>/dev/null && break
 done
 wait_gone "Quorvelin Atari 5200 Frontend"
@@ -147,17 +146,11 @@ start_program "$roms" "$exe"
 xdotool key Down Down alt+j
 question="$(shown_window '^Quorvelin5200$' 60)" ||
     fail "the folder's own 5200.exe was not asked about"
-xdotool windowactivate --sync "$question" 2>/dev/null || xdotool windowfocus --sync "$question"
-xdotool key --clearmodifiers alt+r
+press_in "$question" alt+r
 wait_for_file "$log" || fail "the emulator was not started"
-# The argument vector after the program's name, as CommandLineToArgvW splits it.
-tail -c +$(($(head -z -n 1 "$log" | wc -c) + 1)) "$log" >"$work/arguments"
-printf '%s\0' "$(windows_path "$roms/Berzerk.bin")" "-mouse=0" "-frame=1" "-top=24" \
-    >"$work/expected-arguments"
-cmp -s "$work/expected-arguments" "$work/arguments" ||
-    fail "the emulator got: $(tr '\0' '|' <"$work/arguments")"
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+f
+expect_emulator_arguments "$log" "$(windows_path "$roms/Berzerk.bin")" \
+    "-mouse=0" "-frame=1" "-top=24"
+press_in "$window" alt+f
 wait_for_exit
 [ "$(stat -c %s "$roms/Quorvelin5200.cfg")" = 117 ] || fail "the ROM folder's settings were not saved"
 # The player's settings: the ROM folder's file and the per-user folder's (the trusted program,

@@ -59,12 +59,8 @@ question="$(shown_window '^Quorvelin5200$' 60)" ||
 [ -e "$log" ] && fail "the folder's own 5200.exe ran before the answer"
 press_in "$question" alt+r
 wait_for_file "$log" || fail "the emulator was not started"
-# The argument vector after the program's name, as CommandLineToArgvW splits it.
-tail -c +$(($(head -z -n 1 "$log" | wc -c) + 1)) "$log" >"$work/arguments"
-printf '%s\0' "$(windows_path "$roms/Berzerk.bin")" "-mouse=0" "-frame=1" "-top=44" \
-    >"$work/expected-arguments"
-cmp -s "$work/expected-arguments" "$work/arguments" ||
-    fail "the emulator got: $(tr '\0' '|' <"$work/arguments")"
+expect_emulator_arguments "$log" "$(windows_path "$roms/Berzerk.bin")" \
+    "-mouse=0" "-frame=1" "-top=44"
 
 press_in "$window" alt+f
 wait_for_exit

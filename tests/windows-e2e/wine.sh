@@ -35,3 +35,14 @@ press_in() {
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
     xdotool key --clearmodifiers "$@"
 }
+
+# Fails unless the fake emulator (argv_echo.exe) logged in $1, after its own name as
+# CommandLineToArgvW splits it, exactly the arguments that follow.
+expect_emulator_arguments() {
+    local log="$1"
+    shift
+    tail -c +$(($(head -z -n 1 "$log" | wc -c) + 1)) "$log" >"$work/arguments"
+    printf '%s\0' "$@" >"$work/expected-arguments"
+    cmp -s "$work/expected-arguments" "$work/arguments" ||
+        fail "the emulator got: $(tr '\0' '|' <"$work/arguments")"
+}
