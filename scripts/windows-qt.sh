@@ -7,6 +7,7 @@
 #   scripts/windows-qt.sh            build (or reuse) the cache
 #   scripts/windows-qt.sh --prefix   print where the cache is (built or not) and exit
 #   scripts/windows-qt.sh --built    succeed when the cache is built, fail when not
+#   scripts/windows-qt.sh --source   fetch Qt's source only
 #
 # QUORVELIN_CACHE chooses the cache folder (default ~/.cache/quorvelin5200). The build takes
 # about an hour on two cores; ninja's [n/N] lines show how far it is.
@@ -15,10 +16,47 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 
 qt_version=6.4.2
 compiler=x86_64-w64-mingw32-g++-posix
-# The cache is keyed by Qt's version and the compiler's, so that a new toolchain builds anew.
 compiler_version="$("$compiler" -dumpfullversion)"
 compiler_version="${compiler_version%-posix}"
-cache="${QUORVELIN_CACHE:-$HOME/.cache/quorvelin5200}/qt-$qt_version-mingw-w64-posix-$compiler_version"
+# What Qt is built with: only what the program and its tests use. The cache is keyed by Qt's
+# version, the compiler's and a digest of these options, so that a new toolchain or a changed
+# configuration builds anew and an old cache is never taken for it.
+configuration=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+    -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_pcre2=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
+    -DFEATURE_direct2d=OFF -DFEATURE_freetype=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF
+    -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+    -DFEATURE_pdf=OFF -DFEATURE_movie=OFF -DFEATURE_textodfwriter=OFF
+    -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_systemtrayicon=OFF -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF
+    -DFEATURE_undogroup=OFF -DFEATURE_undoview=OFF
+    -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_dial=OFF
+    -DFEATURE_lcdnumber=OFF -DFEATURE_mdiarea=OFF -DFEATURE_colordialog=OFF
+    -DFEATURE_fontdialog=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_wizard=OFF
+    -DFEATURE_graphicsview=OFF -DFEATURE_columnview=OFF -DFEATURE_tablewidget=OFF
+    -DFEATURE_datawidgetmapper=OFF -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_splashscreen=OFF -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF
+    -DFEATURE_errormessage=OFF -DFEATURE_toolbox=OFF -DFEATURE_dockwidget=OFF
+    -DFEATURE_syntaxhighlighter=OFF
+    -DFEATURE_http=OFF -DFEATURE_udpsocket=OFF -DFEATURE_networkproxy=OFF
+    -DFEATURE_socks5=OFF -DFEATURE_networkdiskcache=OFF -DFEATURE_dnslookup=OFF
+    -DFEATURE_topleveldomain=OFF -DFEATURE_publicsuffix_qt=OFF -DFEATURE_ssl=OFF
+    -DFEATURE_dtls=OFF -DFEATURE_ocsp=OFF -DFEATURE_schannel=OFF -DFEATURE_sspi=OFF
+    -DFEATURE_gssapi=OFF -DFEATURE_networklistmanager=OFF -DFEATURE_system_proxies=OFF
+    -DFEATURE_brotli=OFF -DFEATURE_libproxy=OFF
+)
+# Debian's source has no third-party tablet header (tabletevent off), and with OpenGL off the
+# Windows platform plugin of this version compiles only without dynamicgl.
+digest="$(printf '%s\n' "${configuration[@]}" | sha256sum | cut -c 1-8)"
+cache_root="${QUORVELIN_CACHE:-$HOME/.cache/quorvelin5200}"
+cache="$cache_root/qt-$qt_version-mingw-w64-posix-$compiler_version-$digest"
 prefix="$cache/install"
 stamp="$cache/built"
 
@@ -76,7 +114,8 @@ if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
     "${sudo[@]}" apt-get update -q
 fi
 
-source_root="$cache/source"
+# The source is the same whatever the configuration: one copy beside the caches.
+source_root="$cache_root/qt-$qt_version-source"
 qt_source="$source_root/qt6-base-$qt_version+dfsg"
 if [ ! -f "$qt_source/CMakeLists.txt" ]; then
     rm -rf "$source_root"
@@ -91,6 +130,7 @@ case "$qt_source" in
     exit 1
     ;;
 esac
+[ "${1:-}" = --source ] && exit 0
 
 build="$cache/build"
 # Qt finds the Windows libraries and, later, the program finds Qt through the same toolchain
@@ -102,18 +142,9 @@ cmp -s "$here/cmake/mingw-w64-x86_64.cmake" "$toolchain" ||
     cp "$here/cmake/mingw-w64-x86_64.cmake" "$toolchain"
 cmake -S "$qt_source" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DQUORVELIN_QT_PREFIX="$prefix" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQUORVELIN_QT_PREFIX="$prefix" -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
-    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_harfbuzz=OFF \
-    -DFEATURE_system_pcre2=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF \
-    -DFEATURE_tabletevent=OFF \
-    -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
-# Debian's source has no third-party tablet header (tabletevent off), and with OpenGL off the
-# Windows platform plugin of this version compiles only without dynamicgl.
+    "${configuration[@]}"
 cmake --build "$build" --parallel "$jobs"
 cmake --install "$build" >"$cache/install.log"
 touch "$stamp"
