@@ -42,7 +42,7 @@ configuration=(
     -DFEATURE_fontdialog=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_wizard=OFF
     -DFEATURE_graphicsview=OFF -DFEATURE_columnview=OFF -DFEATURE_tablewidget=OFF
     -DFEATURE_datawidgetmapper=OFF -DFEATURE_keysequenceedit=OFF
-    -DFEATURE_splashscreen=OFF -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF
+    -DFEATURE_splashscreen=OFF -DFEATURE_progressdialog=OFF
     -DFEATURE_errormessage=OFF -DFEATURE_toolbox=OFF -DFEATURE_dockwidget=OFF
     -DFEATURE_syntaxhighlighter=OFF
     -DFEATURE_http=OFF -DFEATURE_udpsocket=OFF -DFEATURE_networkproxy=OFF
