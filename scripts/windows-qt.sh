@@ -30,7 +30,7 @@ configuration=(
     -DFEATURE_system_pcre2=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF
     -DFEATURE_tabletevent=OFF
     -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
-    -DFEATURE_direct2d=OFF -DFEATURE_freetype=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF -DFEATURE_freetype=OFF -DFEATURE_vulkan=OFF
     -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF
     -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
     -DFEATURE_pdf=OFF -DFEATURE_movie=OFF -DFEATURE_textodfwriter=OFF
@@ -52,8 +52,10 @@ configuration=(
     -DFEATURE_gssapi=OFF -DFEATURE_networklistmanager=OFF -DFEATURE_system_proxies=OFF
     -DFEATURE_brotli=OFF -DFEATURE_libproxy=OFF
 )
-# Debian's source has no third-party tablet header (tabletevent off), and with OpenGL off the
-# Windows platform plugin of this version compiles only without dynamicgl.
+# Debian's source has no third-party tablet header (tabletevent off); with OpenGL off the Windows
+# platform plugin of this version compiles only without dynamicgl; and it links only with
+# DirectWrite 3's font database off where the Direct2D plugin is (that database is built with
+# Direct2D alone). The Windows Vista style needs the input dialog.
 digest="$(printf '%s\n' "${configuration[@]}" | sha256sum | cut -c 1-8)"
 cache_root="${QUORVELIN_CACHE:-$HOME/.cache/quorvelin5200}"
 cache="$cache_root/qt-$qt_version-mingw-w64-posix-$compiler_version-$digest"

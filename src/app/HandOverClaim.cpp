@@ -10,7 +10,9 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include "forms/platform/PipeServerOwner.h"
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -39,6 +41,7 @@ bool foreignSocket(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 &&
            status.st_uid != ::getuid();
 #else
+    // A pipe's owner is known only once connected: see servedByThisUser.
     (void)path;
     return false;
 #endif
@@ -54,17 +57,18 @@ HandOverClaim::~HandOverClaim() = default;
 
 QString HandOverClaim::socketNameHere()
 {
-    std::string user;
-#ifndef _WIN32
-    user = std::to_string(::getuid());
+#ifdef _WIN32
+    // A pipe name, never a file: one per user and session.
+    return QString::fromStdString(core::handOverSocketName(
+        {}, qEnvironmentVariable("USERNAME").toStdString(), forms::thisSessionName()));
 #else
-    user = qEnvironmentVariable("USERNAME").toStdString();
-#endif
     QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (display.isEmpty())
         display = qEnvironmentVariable("DISPLAY");
-    return QString::fromStdString(core::handOverSocketName(
-        qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString(), user, display.toStdString()));
+    return QString::fromStdString(
+        core::handOverSocketName(qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString(),
+                                 std::to_string(::getuid()), display.toStdString()));
+#endif
 }
 
 HandOverClaim::Outcome HandOverClaim::handOver(const core::HandOverMessage& request)
@@ -82,6 +86,10 @@ HandOverClaim::Outcome HandOverClaim::handOver(const core::HandOverMessage& requ
         return Outcome::Serve; // nobody listens: a socket left behind is replaced
     // A launcher is there: it is not to be replaced, whatever it answers.
     lock_.unlock();
+#ifdef _WIN32
+    if (!forms::servedByThisUser(socket.socketDescriptor()))
+        return Outcome::RunAlone;
+#endif
     const std::string data = core::encodeHandOver(request);
     socket.write(data.data(), qint64(data.size()));
     QByteArray answer;

@@ -16,15 +16,18 @@
 #include <optional>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
 using testsupport::TempDir;
 using Outcome = HandOverClaim::Outcome;
 
+#ifndef _WIN32
 // A socket file as a launcher that crashed leaves it: bound once, nobody listening.
 void leaveStaleSocket(const std::string& path)
 {
@@ -37,6 +40,7 @@ void leaveStaleSocket(const std::string& path)
     QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
     ::close(fd);
 }
+#endif
 
 // A second start, on its own thread: what its claim came to.
 std::future<Outcome> startAgain(const QString& name, core::HandOverMessage request)
@@ -62,19 +66,39 @@ class HandOverTest : public QObject
     Q_OBJECT
 private slots:
     // A socket name of its own for each case.
-    void init() { dir_ = std::make_unique<TempDir>(); }
+    void init()
+    {
+        dir_ = std::make_unique<TempDir>();
+        ++case_;
+    }
+#ifndef _WIN32
+    // A Windows pipe goes with its last handle: nothing is left behind to replace, and another
+    // user to listen first takes a second account.
     void aLeftoverSocketIsReplacedAndServed();
+    void anotherUsersSocketIsNeitherToldNorReplaced();
+#endif
     void aRequestIsActedOnAndAnswered();
     void aLauncherThatDoesNotAnswerIsLeftAlone();
     void aStartDuringAnotherStartsClaimHandsOverToIt();
     void somethingElseOnTheSocketIsDroppedUnanswered();
-    void anotherUsersSocketIsNeitherToldNorReplaced();
 
 private:
-    QString name() const { return QString::fromStdString(dir_->file("launcher")); }
+    QString name() const
+    {
+#ifdef _WIN32
+        // A pipe's name, which takes no backslash: the process and the case make it this run's.
+        return QStringLiteral("quorvelin5200-test-%1-%2")
+            .arg(QCoreApplication::applicationPid())
+            .arg(case_);
+#else
+        return QString::fromStdString(dir_->file("launcher"));
+#endif
+    }
     std::unique_ptr<TempDir> dir_;
+    int case_ = 0;
 };
 
+#ifndef _WIN32
 void HandOverTest::aLeftoverSocketIsReplacedAndServed()
 {
     leaveStaleSocket(dir_->file("launcher"));
@@ -88,6 +112,7 @@ void HandOverTest::aLeftoverSocketIsReplacedAndServed()
     socket.connectToServer(name());
     QVERIFY(socket.waitForConnected(5000));
 }
+#endif
 
 void HandOverTest::aRequestIsActedOnAndAnswered()
 {
@@ -166,6 +191,7 @@ void HandOverTest::somethingElseOnTheSocketIsDroppedUnanswered()
     QCOMPARE(outcomeOf(second), Outcome::HandedOver);
 }
 
+#ifndef _WIN32
 void HandOverTest::anotherUsersSocketIsNeitherToldNorReplaced()
 {
     if (::geteuid() != 0)
@@ -180,6 +206,7 @@ void HandOverTest::anotherUsersSocketIsNeitherToldNorReplaced()
     QVERIFY(!foreign.waitForNewConnection(200));
     QVERIFY(foreign.isListening());
 }
+#endif
 
 QTEST_MAIN(HandOverTest)
 #include "HandOverTest.moc"
