@@ -45,6 +45,11 @@ click_at() {
 size_of() {
     xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'
 }
+# Where window $1 is on the screen, as "x,y".
+place_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        END { print x "," y }'
+}
 
 # The About box (Alt+S): a dialog of the main window; Escape closes it.
 xdotool key --clearmodifiers alt+s
@@ -62,6 +67,7 @@ languages="$(shown_window '^Languages$')" || fail "the Languages window did not 
 # A dialog tied to its window is what taskbars leave out.
 xprop -id "$languages" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_DIALOG' ||
     fail "the Languages window is no dialog: $(xprop -id "$languages" _NET_WM_WINDOW_TYPE)"
+place="$(place_of "$languages")"
 xdotool windowminimize "$languages"
 wait_state "$languages" Iconic
 wait_state "$main" Iconic
@@ -76,6 +82,14 @@ for _ in $(seq 1 400); do
 done
 [ "$(xdotool getactivewindow 2>/dev/null)" = "$languages" ] ||
     fail "the Languages window did not get the focus back"
+# And back where it was: the window manager maps it again elsewhere first, on a busy machine
+# long enough for a click to miss it.
+for _ in $(seq 1 400); do
+    [ "$(place_of "$languages")" = "$place" ] && break
+    sleep 0.05
+done
+[ "$(place_of "$languages")" = "$place" ] ||
+    fail "the Languages window came back at $(place_of "$languages"), not at $place"
 
 # The creator (Create), a dialog of the Languages window, and its message a dialog of it.
 click_at "$languages" 201 92
