@@ -131,6 +131,14 @@ Führen Sie es nur aus, wenn Sie wissen, woher es stammt.</translation>
         <translation>Der Emulator wurde durch das Signal %1 (%2) beendet.</translation>
     </message>
     <message>
+        <source>The emulator crashed with exception %1.</source>
+        <translation>Der Emulator ist mit der Ausnahme %1 abgestürzt.</translation>
+    </message>
+    <message>
+        <source>The emulator crashed with exception %1 (%2).</source>
+        <translation>Der Emulator ist mit der Ausnahme %1 (%2) abgestürzt.</translation>
+    </message>
+    <message>
         <source>No ROM was selected.</source>
         <translation>Es war kein ROM ausgewählt.</translation>
     </message>

@@ -131,6 +131,14 @@ Ejecútelo solo si sabe de dónde procede.</translation>
         <translation>El emulador fue detenido por la señal %1 (%2).</translation>
     </message>
     <message>
+        <source>The emulator crashed with exception %1.</source>
+        <translation>El emulador se bloqueó con la excepción %1.</translation>
+    </message>
+    <message>
+        <source>The emulator crashed with exception %1 (%2).</source>
+        <translation>El emulador se bloqueó con la excepción %1 (%2).</translation>
+    </message>
+    <message>
         <source>No ROM was selected.</source>
         <translation>No había ninguna ROM seleccionada.</translation>
     </message>

@@ -131,6 +131,14 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
         <translation>L’émulateur a été arrêté par le signal %1 (%2).</translation>
     </message>
     <message>
+        <source>The emulator crashed with exception %1.</source>
+        <translation>L’émulateur a planté sur l’exception %1.</translation>
+    </message>
+    <message>
+        <source>The emulator crashed with exception %1 (%2).</source>
+        <translation>L’émulateur a planté sur l’exception %1 (%2).</translation>
+    </message>
+    <message>
         <source>No ROM was selected.</source>
         <translation>Aucune ROM n’était sélectionnée.</translation>
     </message>

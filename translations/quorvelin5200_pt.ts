@@ -131,6 +131,14 @@ Execute-o apenas se souber de onde ele veio.</translation>
         <translation>O emulador foi encerrado pelo sinal %1 (%2).</translation>
     </message>
     <message>
+        <source>The emulator crashed with exception %1.</source>
+        <translation>O emulador falhou com a exceção %1.</translation>
+    </message>
+    <message>
+        <source>The emulator crashed with exception %1 (%2).</source>
+        <translation>O emulador falhou com a exceção %1 (%2).</translation>
+    </message>
+    <message>
         <source>No ROM was selected.</source>
         <translation>Nenhuma ROM estava selecionada.</translation>
     </message>

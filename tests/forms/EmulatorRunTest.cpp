@@ -108,10 +108,12 @@ void EmulatorRunTest::badEndingsAreToldWithTheLastLines()
 
     QCOMPARE(told_.size(), std::size_t(1));
     QCOMPARE(told_[0].romPath, std::string("/roms/game.bin"));
-    QCOMPARE(told_[0].signalled, signalled);
-    QCOMPARE(told_[0].number, number);
-    if (signalled)
-        QCOMPARE(QString::fromStdString(told_[0].signalName), QString(::strsignal(SIGSEGV)));
+    const core::ProgramEnding& ending = told_[0].ending;
+    QCOMPARE(ending.way,
+             signalled ? core::ProgramEnding::Way::Signalled : core::ProgramEnding::Way::Exited);
+    QCOMPARE(ending.code, std::int64_t(number));
+    QCOMPARE(QString::fromStdString(ending.name),
+             signalled ? QString(::strsignal(SIGSEGV)) : QString());
     QCOMPARE(QByteArray::fromStdString(told_[0].errorTail), tail);
     // Every byte reached this program's standard error too, before the line on the ending.
     const QByteArray passedOn = captured.text().toUtf8();
@@ -128,7 +130,7 @@ void EmulatorRunTest::aGrandchildHoldingTheErrorPipeDoesNotDelayTheReport()
           "sleep 600 </dev/null >/dev/null & echo $! > " + dir.file("sleeper") +
               "; echo 'left behind' >&2; exit 2");
     QTRY_COMPARE_WITH_TIMEOUT(told_.size(), std::size_t(1), 30000);
-    QCOMPARE(told_[0].number, 2);
+    QCOMPARE(told_[0].ending, core::exitedWith(2));
     QCOMPARE(told_[0].errorTail, std::string("left behind\n"));
     // The pipe is still open, held by the grandchild; it closes when that ends.
     QVERIFY(!allRunsDone());
@@ -153,7 +155,7 @@ void EmulatorRunTest::severalRunsAreToldApart()
     for (const EmulatorFailure& failure : told_) {
         const std::string name = std::filesystem::path(failure.romPath).stem().string();
         QCOMPARE(failure.errorTail, name + " fails\n");
-        QCOMPARE(failure.number, name == "first" ? 5 : 6);
+        QCOMPARE(failure.ending, core::exitedWith(name == "first" ? 5 : 6));
     }
 }
 

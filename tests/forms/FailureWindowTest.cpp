@@ -5,6 +5,7 @@
 #include "forms/run/OutputTailView.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
@@ -16,6 +17,8 @@
 
 #include <memory>
 #include <vector>
+
+Q_DECLARE_METATYPE(core::ProgramEnding)
 
 using forms::EmulatorFailure;
 using forms::EmulatorFailureWindow;
@@ -35,7 +38,7 @@ EmulatorFailure failureWriting(const std::string& tail)
 {
     EmulatorFailure failure;
     failure.romPath = "/roms/game.bin";
-    failure.number = 2;
+    failure.ending = core::exitedWith(2);
     failure.errorTail = tail;
     return failure;
 }
@@ -75,6 +78,8 @@ private slots:
     void theOutputViewIsAsLargeAsItsTextUpToACap_data();
     void theOutputViewIsAsLargeAsItsTextUpToACap();
     void windowsOpenBesideTheOwnerCascadedAndNotTransientForIt();
+    void theMessageSaysHowItEnded_data();
+    void theMessageSaysHowItEnded();
 
 private:
     // Shows a failure from owner_ and returns its window, once it is on the screen.
@@ -312,6 +317,42 @@ void FailureWindowTest::windowsOpenBesideTheOwnerCascadedAndNotTransientForIt()
 
     owner_.reset();
     QVERIFY(!second && !third);
+}
+
+void FailureWindowTest::theMessageSaysHowItEnded_data()
+{
+    QTest::addColumn<core::ProgramEnding>("ending");
+    QTest::addColumn<QString>("romPath");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a status") << core::exitedWith(3) << "/roms/Space Game.bin"
+                              << "The emulator ended with status 3.\nROM: Space Game.bin";
+    QTest::newRow("a negative status") << core::exitedWith(-1) << "/roms/a.bin"
+                                       << "The emulator ended with status -1.\nROM: a.bin";
+    QTest::newRow("a signal") << core::signalledBy(11, "Segmentation fault") << "/roms/a.bin"
+                              << "The emulator was ended by signal 11 (Segmentation fault).\n"
+                                 "ROM: a.bin";
+    QTest::newRow("a named crash") << core::crashedWith(0xC0000005u) << "/roms/a.bin"
+                                   << "The emulator crashed with exception 0xC0000005 (access "
+                                      "violation).\nROM: a.bin";
+    QTest::newRow("an unnamed crash") << core::crashedWith(0xC00000ABu) << "/roms/a.bin"
+                                      << "The emulator crashed with exception 0xC00000AB.\n"
+                                         "ROM: a.bin";
+    QTest::newRow("no ROM") << core::exitedWith(1) << ""
+                            << "The emulator ended with status 1.\nNo ROM was selected.";
+}
+
+void FailureWindowTest::theMessageSaysHowItEnded()
+{
+    QFETCH(core::ProgramEnding, ending);
+    QFETCH(QString, romPath);
+    QFETCH(QString, message);
+    const EmulatorFailure failure{romPath.toStdString(), ending, "last line\n"};
+    QCOMPARE(EmulatorFailureWindow::messageText(failure), message);
+    // The window shows that text.
+    forms::showEmulatorFailure(owner_.get(), failure);
+    const auto windows = owner_->findChildren<EmulatorFailureWindow*>();
+    QCOMPARE(windows.size(), 1);
+    QCOMPARE(windows[0]->findChild<QLabel*>("message")->text(), message);
 }
 
 QTEST_MAIN(FailureWindowTest)

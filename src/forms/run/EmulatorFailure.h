@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/launch/ProgramEnding.h"
+
 #include <string>
 
 class QWidget;
@@ -10,11 +12,9 @@ namespace forms {
 // An emulator that ended badly: the ROM it ran, how it ended, and what it wrote last.
 struct EmulatorFailure
 {
-    std::string romPath;    // empty when no ROM was selected
-    bool signalled = false; // ended by a signal rather than with an exit status
-    int number = 0;         // the exit status, or the signal's number
-    std::string signalName; // the system's name for the signal
-    std::string errorTail;  // the last lines it wrote to its standard error
+    std::string romPath;        // empty when no ROM was selected
+    core::ProgramEnding ending; // a status, a signal or a crash, as the system tells it
+    std::string errorTail;      // the last lines it wrote to its standard error
 };
 
 // Shows the failure in a window of its own, owned by owner, that blocks nothing: the user can

@@ -2,6 +2,7 @@
 #include "forms/run/EmulatorFailureWindow.h"
 
 #include "core/files/PathNames.h"
+#include "core/launch/ProgramEnding.h"
 #include "forms/platform/SystemText.h"
 #include "forms/run/EmulatorFailure.h"
 #include "forms/run/FailureWindowPlace.h"
@@ -110,11 +111,25 @@ void EmulatorFailureWindow::showEvent(QShowEvent* event)
 
 QString EmulatorFailureWindow::messageText(const EmulatorFailure& failure)
 {
-    const QString ending = failure.signalled
-                               ? tr("The emulator was ended by signal %1 (%2).")
-                                     .arg(failure.number)
-                                     .arg(QString::fromLocal8Bit(failure.signalName.c_str()))
-                               : tr("The emulator ended with status %1.").arg(failure.number);
+    using Way = core::ProgramEnding::Way;
+    const core::ProgramEnding& how = failure.ending;
+    const QString code = QString::fromStdString(core::codeText(how));
+    // The signal's name comes from the system, in its language; an exception's from core's table.
+    const QString name = QString::fromLocal8Bit(how.name.c_str());
+    QString ending;
+    switch (how.way) {
+    case Way::Exited:
+        ending = tr("The emulator ended with status %1.").arg(code);
+        break;
+    case Way::Signalled:
+        ending = tr("The emulator was ended by signal %1 (%2).").arg(code, name);
+        break;
+    case Way::Crashed:
+        ending = name.isEmpty()
+                     ? tr("The emulator crashed with exception %1.").arg(code)
+                     : tr("The emulator crashed with exception %1 (%2).").arg(code, name);
+        break;
+    }
     const QString rom =
         failure.romPath.empty()
             ? tr("No ROM was selected.")

@@ -7,8 +7,9 @@ namespace forms {
 
 struct EmulatorFailure;
 
-// The window that says an emulator failed: the status or the signal, the ROM, and the last lines
-// the emulator wrote to its standard error. Not modal, and not kept above the main window.
+// The window that says an emulator failed: the status, the signal or the crash, the ROM, and the
+// last lines the emulator wrote to its standard error. Not modal, and not kept above the main
+// window.
 class EmulatorFailureWindow : public QDialog
 {
     Q_OBJECT

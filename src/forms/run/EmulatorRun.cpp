@@ -3,14 +3,12 @@
 
 #ifndef _WIN32
 
-#include "core/files/PathNames.h"
+#include "forms/run/EndingReport.h"
 
 #include <QSocketNotifier>
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
-#include <iostream>
 
 #include <fcntl.h>
 #include <sys/syscall.h>
@@ -38,17 +36,6 @@ bool writeAll(int fd, const char* data, std::size_t size)
         size -= std::size_t(written);
     }
     return true;
-}
-
-EmulatorFailure failureOf(const std::string& romPath, int status)
-{
-    EmulatorFailure failure;
-    failure.romPath = romPath;
-    failure.signalled = WIFSIGNALED(status);
-    failure.number = failure.signalled ? WTERMSIG(status) : WEXITSTATUS(status);
-    if (failure.signalled)
-        failure.signalName = ::strsignal(failure.number);
-    return failure;
 }
 
 // In a child of its own (in a session of its own, so that Ctrl+C or a closed terminal does not
@@ -94,17 +81,6 @@ void passOnInTheBackground(int fd)
 }
 
 } // namespace
-
-void reportEndingOnStandardError(const std::string& romPath, int status)
-{
-    const std::string rom = romPath.empty() ? "no ROM" : core::splitPath(romPath).name;
-    if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
-        std::cerr << "Quorvelin5200: the emulator ended with status " << WEXITSTATUS(status)
-                  << " (ROM " << rom << ")" << std::endl;
-    else if (WIFSIGNALED(status))
-        std::cerr << "Quorvelin5200: the emulator was ended by signal " << WTERMSIG(status) << ", "
-                  << ::strsignal(WTERMSIG(status)) << " (ROM " << rom << ")" << std::endl;
-}
 
 EmulatorRun::EmulatorRun(pid_t pid, int processFd, int errorFd, std::string romPath,
                          FailureHandler onFailure, QObject* parent)
@@ -153,13 +129,10 @@ void EmulatorRun::collect()
     // What it wrote just before it ended comes before the line that says how it ended.
     for (int i = 0; i < kReadsAtEnd && errorFd_ >= 0 && readOnce() == Read::Data; ++i) {
     }
-    reportEndingOnStandardError(romPath_, status);
-    const bool failed = WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0);
-    if (failed && onFailure_) {
-        EmulatorFailure failure = failureOf(romPath_, status);
-        failure.errorTail = tail_.text();
-        onFailure_(failure);
-    }
+    const core::ProgramEnding ending = core::endingOfWaitStatus(status);
+    reportEndingOnStandardError(romPath_, ending);
+    if (ending.failed() && onFailure_)
+        onFailure_(EmulatorFailure{romPath_, ending, tail_.text()});
     finishWhenDone();
 }
 

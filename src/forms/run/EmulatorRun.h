@@ -19,10 +19,6 @@ namespace forms {
 
 using FailureHandler = std::function<void(const EmulatorFailure&)>;
 
-// One line on standard error when the emulator ends badly (waitStatus as waitpid gives it), so
-// that a ROM that makes it fail can be told from one that does not start it at all.
-void reportEndingOnStandardError(const std::string& romPath, int waitStatus);
-
 // One started emulator, watched by the event loop until it has ended and its standard error is
 // closed. Its end is collected through a process descriptor (processFd, -1 when someone else
 // collects it; an end that someone else collected first is let go, untold); what it writes to the

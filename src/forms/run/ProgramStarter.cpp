@@ -4,10 +4,12 @@
 #include "core/files/PathNames.h"
 #include "core/launch/EmulatorCommand.h"
 #include "core/launch/EmulatorLookup.h"
+#include "core/launch/ProgramEnding.h"
 #include "core/launch/ProgramLookup.h"
 #include "core/launch/ShellQuote.h"
 #include "forms/platform/SystemText.h"
 #include "forms/run/EmulatorFailure.h"
+#include "forms/run/EndingReport.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -105,7 +107,7 @@ void watchUntilEnded(pid_t pid, const std::string& romPath, int errorFd, Failure
             while ((ended = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
             }
             if (ended == pid)
-                reportEndingOnStandardError(romPath, status);
+                reportEndingOnStandardError(romPath, core::endingOfWaitStatus(status));
         }).detach();
     } catch (const std::system_error&) {
         // The emulator runs by now: a reaper that cannot be had is no failure to start it.
