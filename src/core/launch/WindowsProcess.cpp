@@ -5,14 +5,57 @@
 #include "core/launch/AnsiCommandLine.h"
 #include "core/launch/WindowsCommandLine.h"
 
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include <windows.h>
 
 namespace core {
 namespace {
 
-std::string systemMessage(DWORD error)
+// Inherits exactly one handle, the one given: PROC_THREAD_ATTRIBUTE_HANDLE_LIST, so that no other
+// inheritable handle of this program (one another part of it made, or a library) reaches the
+// emulator and keeps a pipe or a file of ours open as long as it runs.
+class InheritOnly
+{
+public:
+    explicit InheritOnly(HANDLE handle) : handle_(handle)
+    {
+        SIZE_T size = 0;
+        ::InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+        buffer_.resize(size);
+        list_ = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(buffer_.data());
+        if (!::InitializeProcThreadAttributeList(list_, 1, 0, &size))
+            fail();
+        if (!::UpdateProcThreadAttribute(list_, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, &handle_,
+                                         sizeof(handle_), nullptr, nullptr)) {
+            const DWORD error = ::GetLastError();
+            ::DeleteProcThreadAttributeList(list_);
+            fail(error);
+        }
+    }
+    ~InheritOnly() { ::DeleteProcThreadAttributeList(list_); }
+    InheritOnly(const InheritOnly&) = delete;
+    InheritOnly& operator=(const InheritOnly&) = delete;
+
+    LPPROC_THREAD_ATTRIBUTE_LIST list() const { return list_; }
+
+private:
+    [[noreturn]] static void fail(DWORD error = ::GetLastError())
+    {
+        throw std::runtime_error("cannot hand the emulator its standard error: " +
+                                 systemMessage(error));
+    }
+
+    HANDLE handle_; // the attribute list points here: it must live as long as the list
+    std::vector<char> buffer_;
+    LPPROC_THREAD_ATTRIBUTE_LIST list_ = nullptr;
+};
+
+} // namespace
+
+std::string systemMessage(unsigned long error)
 {
     wchar_t* buffer = nullptr;
     const DWORD length = ::FormatMessageW(
@@ -24,8 +67,6 @@ std::string systemMessage(DWORD error)
         text.pop_back();
     return text.empty() ? "error " + std::to_string(error) : narrow(text);
 }
-
-} // namespace
 
 StartedProcess::~StartedProcess()
 {
@@ -54,7 +95,7 @@ std::string commandInterpreter()
 }
 
 StartedProcess startProcess(const std::string& programPath,
-                            const std::vector<std::string>& arguments)
+                            const std::vector<std::string>& arguments, void* standardError)
 {
     // The emulator, or the program behind a batch file, may read its line in the ANSI code page.
     refuseSplitByAnsiCodePage(programPath);
@@ -64,23 +105,34 @@ StartedProcess startProcess(const std::string& programPath,
         const std::string line =
             "cmd.exe " + batchCommandLine(nameAsOpened(programPath), arguments);
         refuseOverlongCommandLine(line, kMaxInterpreterLine, "the command interpreter");
-        return startWithCommandLine(commandInterpreter(), line);
+        return startWithCommandLine(commandInterpreter(), line, standardError);
     }
     const std::string line = windowsCommandLine(programPath, arguments);
     refuseOverlongCommandLine(line, kMaxCommandLine, "Windows");
-    return startWithCommandLine(programPath, line);
+    return startWithCommandLine(programPath, line, standardError);
 }
 
-StartedProcess startWithCommandLine(const std::string& application, const std::string& commandLine)
+StartedProcess startWithCommandLine(const std::string& application, const std::string& commandLine,
+                                    void* standardError)
 {
     std::wstring line = widen(commandLine);
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
+    STARTUPINFOEXW startup = {};
+    startup.StartupInfo.cb = sizeof(startup);
+    std::optional<InheritOnly> inherited;
+    DWORD flags = 0;
+    if (standardError) {
+        inherited.emplace(standardError);
+        startup.lpAttributeList = inherited->list();
+        flags |= EXTENDED_STARTUPINFO_PRESENT;
+        startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+        startup.StartupInfo.hStdError = standardError;
+    }
     PROCESS_INFORMATION process = {};
     // The application name is given, so the system never searches for the program; the line is
     // passed as it is and may be changed in place, hence the copy.
-    if (!::CreateProcessW(widen(application).c_str(), line.data(), nullptr, nullptr, FALSE, 0,
-                          nullptr, nullptr, &startup, &process))
+    if (!::CreateProcessW(widen(application).c_str(), line.data(), nullptr, nullptr,
+                          standardError ? TRUE : FALSE, flags, nullptr, nullptr,
+                          &startup.StartupInfo, &process))
         throw std::runtime_error("cannot start " + application + ": " +
                                  systemMessage(::GetLastError()));
     ::CloseHandle(process.hThread);

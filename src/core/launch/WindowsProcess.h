@@ -26,6 +26,14 @@ public:
     // The exit code once the process has ended within milliseconds, else nothing.
     std::optional<unsigned long> wait(unsigned long milliseconds) const;
 
+    // Gives up the process handle: the caller closes it.
+    void* release()
+    {
+        void* const handle = handle_;
+        handle_ = nullptr;
+        return handle;
+    }
+
 private:
     void* handle_;
 };
@@ -33,17 +41,26 @@ private:
 // Starts programPath (UTF-8) with these arguments and returns without waiting. A .bat or .cmd
 // file runs under the system's cmd.exe with batchCommandLine; anything else is started directly
 // with windowsCommandLine, which the program's CommandLineToArgvW or C runtime reads back as the
-// same arguments. Throws UnsafeArgument when an argument cannot be passed safely (see also
-// refuseSplitByAnsiCodePage) or the line is longer than the system or cmd.exe takes, and
-// std::runtime_error with the system's reason when the program cannot be started.
+// same arguments. With standardError (an inheritable handle, ErrorPipe's write end), that is the
+// program's standard error, its standard input and output are none, and it inherits that handle
+// and no other; without, it inherits nothing. Throws UnsafeArgument when an argument cannot be
+// passed safely (see also refuseSplitByAnsiCodePage) or the line is longer than the system or
+// cmd.exe takes, and std::runtime_error with the system's reason when the program cannot be
+// started.
 StartedProcess startProcess(const std::string& programPath,
-                            const std::vector<std::string>& arguments);
+                            const std::vector<std::string>& arguments,
+                            void* standardError = nullptr);
 
 // The system's own cmd.exe, never one that the current directory or PATH offers.
 std::string commandInterpreter();
 
 // Starts application with commandLine exactly as given (its first word is the program's name
-// for itself). Throws std::runtime_error with the system's reason.
-StartedProcess startWithCommandLine(const std::string& application, const std::string& commandLine);
+// for itself), with standardError as startProcess takes it. Throws std::runtime_error with the
+// system's reason.
+StartedProcess startWithCommandLine(const std::string& application, const std::string& commandLine,
+                                    void* standardError = nullptr);
+
+// The system's text for a Win32 error code, without its full stop.
+std::string systemMessage(unsigned long error);
 
 } // namespace core
