@@ -3,6 +3,7 @@
 
 #include "core/launch/ProgramEnding.h"
 
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -16,6 +17,8 @@ struct EmulatorFailure
     core::ProgramEnding ending; // a status, a signal or a crash, as the system tells it
     std::string errorTail;      // the last lines it wrote to its standard error
 };
+
+using FailureHandler = std::function<void(const EmulatorFailure&)>;
 
 // Shows the failure in a window of its own, owned by owner, that blocks nothing: the user can
 // play on while it is open, and bring the main window in front of it. Each failure gets its own

@@ -8,7 +8,6 @@
 
 #include <QObject>
 
-#include <functional>
 #include <string>
 
 #include <sys/types.h>
@@ -16,8 +15,6 @@
 class QSocketNotifier;
 
 namespace forms {
-
-using FailureHandler = std::function<void(const EmulatorFailure&)>;
 
 // One started emulator, watched by the event loop until it has ended and its standard error is
 // closed. Its end is collected through a process descriptor (processFd, -1 when someone else

@@ -23,7 +23,11 @@
 
 #ifdef _WIN32
 #include "core/launch/WindowsCommandLine.h"
+#include "core/launch/WindowsErrorPipe.h"
 #include "core/launch/WindowsProcess.h"
+#include "forms/run/WindowsEmulatorRun.h"
+
+#include <memory>
 #else
 #include "forms/run/EmulatorRun.h"
 
@@ -156,10 +160,25 @@ void startDetached(const std::string& programPath, const std::vector<std::string
 {
 #ifdef _WIN32
     // Exactly quoted for the program (or defused for cmd.exe when it is a batch file); it runs on
-    // by itself, and its handle is closed here.
-    core::startProcess(programPath, arguments);
-    (void)romPath;
-    (void)onFailure;
+    // by itself. With an event loop, its end is watched there, and with onFailure its standard
+    // error is a named pipe read there too (see WindowsEmulatorRun); without one, its handle is
+    // closed here and nobody waits for it.
+    QCoreApplication* application = QCoreApplication::instance();
+    std::unique_ptr<core::ErrorPipe> errorPipe;
+    try {
+        if (application && onFailure)
+            errorPipe = std::make_unique<core::ErrorPipe>();
+    } catch (const std::runtime_error&) {
+        // Played all the same, its output not read: a pipe is no reason not to start it.
+    }
+    core::StartedProcess process =
+        core::startProcess(programPath, arguments, errorPipe ? errorPipe->writeEnd() : nullptr);
+    if (!application)
+        return;
+    if (errorPipe)
+        errorPipe->closeWriteEnd();
+    new WindowsEmulatorRun(process.release(), errorPipe ? errorPipe->releaseReadEnd() : nullptr,
+                           romPath, std::move(onFailure), application);
 #else
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 3); // the shell and the null pointer too: one allocation

@@ -19,12 +19,13 @@ namespace forms {
 struct EmulatorFailure;
 
 // Starts program with exactly these arguments, with no shell in between, and returns without
-// waiting for it; when it ends with an error status or a signal, says so on standard error,
-// naming the ROM of romPath. With onFailure (and an event loop to read a pipe), the program's
-// standard error is passed on through this program's and its last lines kept, and onFailure is
-// told of a bad ending with them; not on Windows yet, where only the start is checked. Throws
-// std::system_error (std::runtime_error on Windows, where a batch file is run through cmd.exe
-// and an argument it cannot be given is refused) when it cannot be started at all.
+// waiting for it; when it ends with an error status, a signal or (on Windows) an exception, says
+// so on standard error, naming the ROM of romPath (on Windows, where an event loop watches it).
+// With onFailure (and an event loop to read a pipe), the program's standard error is passed on
+// through this program's and its last lines kept, and onFailure is told of a bad ending with
+// them. Throws std::system_error (std::runtime_error on Windows, where a batch file is run
+// through cmd.exe and an argument it cannot be given is refused) when it cannot be started at
+// all.
 void startDetached(const std::string& programPath, const std::vector<std::string>& arguments,
                    const std::string& romPath = {},
                    std::function<void(const EmulatorFailure&)> onFailure = {});
