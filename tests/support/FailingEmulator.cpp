@@ -8,7 +8,9 @@
 //   flood    writes numbered lines, without a pause, until the file QUORVELIN_FLOOD_STOP names
 //            exists (1,000,000 bytes when it names none), then "flood ends\n", status 4;
 //   wait     waits for the file QUORVELIN_WAIT_GO names, writes 1 MiB more than a pipe holds,
-//            then makes that file's name plus ".alive" and ends with status 0.
+//            then makes that file's name plus ".alive" and ends with status 0;
+//   hold<N>  starts itself as "wait" with its own standard error, which that one keeps open,
+//            and ends with status N.
 // When QUORVELIN_FAILING_STARTS names a file, "<name> starts\n" is added to it first, and
 // "<name> ends\n" last (not after a crash).
 #include "WindowsFileWrite.h"
@@ -107,6 +109,27 @@ int waitAndWrite(const std::string& name)
     return 0;
 }
 
+// Starts this program again for a ROM named wait.bin, handing it this one's standard error.
+bool startWaiting()
+{
+    wchar_t self[MAX_PATH];
+    const DWORD length = ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return false;
+    std::wstring line = L"\"" + std::wstring(self, length) + L"\" wait.bin";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION process = {};
+    if (!::CreateProcessW(self, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                          &process))
+        return false;
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return true;
+}
+
 } // namespace
 
 int main()
@@ -131,6 +154,13 @@ int main()
         volatile int* volatile nowhere = nullptr;
         *nowhere = 1;
         return 101;
+    }
+    if (mode.rfind(L"hold", 0) == 0 && mode.size() > 4) {
+        if (!startWaiting())
+            return 103;
+        writeError(name + ": left it running\n");
+        note(name + " ends\n");
+        return std::stoi(mode.substr(4));
     }
     if (mode == L"flood")
         return flood(name);
