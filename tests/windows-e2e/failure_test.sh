@@ -101,6 +101,7 @@ launcher_said | grep -A1 -xF 'flood ends' | tail -n 1 |
     fail "the flood's last line and its status: $(launcher_said | tail -n 3)"
 [ "$(launcher_said | grep -c 'Quorvelin5200: the emulator ')" = 3 ] ||
     fail "not three endings told: $(launcher_said | grep 'Quorvelin5200: the emulator ')"
+[ "$(failure_windows | wc -l)" = 3 ] || fail "$(failure_windows | wc -l) failure windows, not 3"
 screenshot "$work/failures.png"
 
 # Closing the main window ends the program, failure windows and all.

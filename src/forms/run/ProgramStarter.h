@@ -20,7 +20,8 @@ struct EmulatorFailure;
 
 // Starts program with exactly these arguments, with no shell in between, and returns without
 // waiting for it; when it ends with an error status, a signal or (on Windows) an exception, says
-// so on standard error, naming the ROM of romPath (on Windows, where an event loop watches it).
+// so on standard error, naming the ROM of romPath (on Windows only with an event loop to watch
+// it).
 // With onFailure (and an event loop to read a pipe), the program's standard error is passed on
 // through this program's and its last lines kept, and onFailure is told of a bad ending with
 // them. Throws std::system_error (std::runtime_error on Windows, where a batch file is run
