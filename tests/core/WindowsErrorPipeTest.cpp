@@ -117,15 +117,23 @@ TEST(WindowsErrorPipe, AProgramWritingIntoAClosedPipeRunsOn)
 {
     TempDir dir;
     const std::string go = dir.file("go");
+    const std::string starts = dir.file("starts");
     ::SetEnvironmentVariableW(L"QUORVELIN_WAIT_GO", core::widen(go).c_str());
+    ::SetEnvironmentVariableW(L"QUORVELIN_FAILING_STARTS", core::widen(starts).c_str());
     auto pipe = std::make_unique<core::ErrorPipe>();
     const core::StartedProcess process =
         core::startProcess(failingEmulator(), {dir.file("wait.bin")}, pipe->writeEnd());
+    // The launcher ends while the emulator runs, as it does on a desktop: not while the system
+    // is still making the process.
+    for (int i = 0; i < 3000 && testsupport::readFile(starts).empty(); ++i)
+        ::Sleep(20);
+    ASSERT_EQ(testsupport::readFile(starts), "wait starts\n");
     pipe.reset();
     dir.write("go", "");
     EXPECT_EQ(process.wait(60000), 0ul);
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::u8path(go + ".alive")));
     ::SetEnvironmentVariableW(L"QUORVELIN_WAIT_GO", nullptr);
+    ::SetEnvironmentVariableW(L"QUORVELIN_FAILING_STARTS", nullptr);
 }
 
 } // namespace

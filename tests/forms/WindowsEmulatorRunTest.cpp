@@ -174,7 +174,12 @@ void WindowsEmulatorRunTest::theEmulatorOutlivesTheLauncherAndWritesOn()
 {
     // It writes more than the pipe holds only after the launcher has let go of the pipe; were
     // the pipe still open with nobody reading, it would wait for ever before saying "alive".
+    qputenv("QUORVELIN_FAILING_STARTS", QByteArray::fromStdString(dir_->file("starts")));
     start("wait.bin");
+    // Running, as an emulator is when the launcher ends.
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(testsupport::readFile(dir_->file("starts"))),
+                              QString("wait starts\n"), 60000);
+    qunsetenv("QUORVELIN_FAILING_STARTS");
     QVERIFY(!allRunsDone());
     // What the launcher's exit does to each run still open.
     qDeleteAll(qApp->findChildren<forms::WindowsEmulatorRun*>());
