@@ -129,10 +129,7 @@ void EmulatorRun::collect()
     // What it wrote just before it ended comes before the line that says how it ended.
     for (int i = 0; i < kReadsAtEnd && errorFd_ >= 0 && readOnce() == Read::Data; ++i) {
     }
-    const core::ProgramEnding ending = core::endingOfWaitStatus(status);
-    reportEndingOnStandardError(romPath_, ending);
-    if (ending.failed() && onFailure_)
-        onFailure_(EmulatorFailure{romPath_, ending, tail_.text()});
+    tellEnding(romPath_, core::endingOfWaitStatus(status), tail_.text(), onFailure_);
     finishWhenDone();
 }
 

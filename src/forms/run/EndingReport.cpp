@@ -14,4 +14,12 @@ void reportEndingOnStandardError(const std::string& romPath, const core::Program
         std::cerr << line << std::endl;
 }
 
+void tellEnding(const std::string& romPath, const core::ProgramEnding& ending,
+                const std::string& errorTail, const FailureHandler& onFailure)
+{
+    reportEndingOnStandardError(romPath, ending);
+    if (ending.failed() && onFailure)
+        onFailure(EmulatorFailure{romPath, ending, errorTail});
+}
+
 } // namespace forms

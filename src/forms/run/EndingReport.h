@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "forms/run/EmulatorFailure.h"
+
 #include <string>
 
 namespace core {
@@ -12,5 +14,10 @@ namespace forms {
 // One line on standard error when the emulator of romPath ends badly, so that a ROM that makes
 // it fail can be told from one that does not start it at all; nothing when it did not fail.
 void reportEndingOnStandardError(const std::string& romPath, const core::ProgramEnding& ending);
+
+// The emulator of romPath has ended, having written errorTail last: the line on standard error,
+// and onFailure (when there is one) told of a bad ending.
+void tellEnding(const std::string& romPath, const core::ProgramEnding& ending,
+                const std::string& errorTail, const FailureHandler& onFailure);
 
 } // namespace forms

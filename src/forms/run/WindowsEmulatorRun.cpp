@@ -97,10 +97,7 @@ void WindowsEmulatorRun::collect()
 
     // What it wrote just before it ended comes before the line that says how it ended.
     drainAtEnd();
-    const core::ProgramEnding ending = core::endingOfWindowsExitCode(code);
-    reportEndingOnStandardError(romPath_, ending);
-    if (ending.failed() && onFailure_)
-        onFailure_(EmulatorFailure{romPath_, ending, tail_.text()});
+    tellEnding(romPath_, core::endingOfWindowsExitCode(code), tail_.text(), onFailure_);
     finishWhenDone();
 }
 
