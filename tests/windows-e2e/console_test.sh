@@ -113,8 +113,7 @@ for arguments in "--help:0" "--version:0" "--bogus:2"; do
     pids+=("$run_pid")
     box="$(shown_window '^Quorvelin5200$' 60)" || fail "no box for ${arguments%:*} without a console"
     kill -0 "$run_pid" 2>/dev/null || fail "the program ended before its box was closed"
-    xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
-    xdotool key Return
+    press_in "$box" Return
     status=0
     wait "$run_pid" || status=$?
     [ "$status" = "${arguments#*:}" ] ||

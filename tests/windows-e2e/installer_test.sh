@@ -123,12 +123,7 @@ wine start /unix "$shortcut" >"$work/program.out" 2>&1
 window="$(shown_window "Quorvelin Atari 5200 Frontend")" || fail "the shortcut started no window"
 title="$(xdotool getwindowname "$window")"
 [[ "$title" == *"$profile" ]] || fail "started from the shortcut, the window shows \"$title\""
-# Under wine a window shown from a start that is not the test's own can take a first key before
-# it has the focus: Alt+F is pressed again (closing twice is closing once) until the window goes.
-for _ in 1 2 3; do
-    press_in "$window" alt+f
-    (wait_gone "Quorvelin Atari 5200 Frontend") 2>/dev/null && break
-done
+press_in "$window" alt+f
 wait_gone "Quorvelin Atari 5200 Frontend"
 [ -e "$(unix_path "$profile")/Quorvelin5200.cfg" ] && fail "a settings file was left in $profile"
 
@@ -143,13 +138,14 @@ log="$work/emulator.log"
 export QUORVELIN_ARGV_ECHO="$(windows_path "$log")"
 program="wine"
 start_program "$roms" "$exe"
-xdotool key Down Down alt+j
+press_in "$window" Down Down alt+j
 question="$(shown_window '^Quorvelin5200$' 60)" ||
     fail "the folder's own 5200.exe was not asked about"
 press_in "$question" alt+r
 wait_for_file "$log" || fail "the emulator was not started"
 expect_emulator_arguments "$log" "$(windows_path "$roms/Berzerk.bin")" \
     "-mouse=0" "-frame=1" "-top=24"
+wait_for_emulator_end
 press_in "$window" alt+f
 wait_for_exit
 [ "$(stat -c %s "$roms/Quorvelin5200.cfg")" = 117 ] || fail "the ROM folder's settings were not saved"

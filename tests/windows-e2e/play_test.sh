@@ -48,8 +48,8 @@ program="wine"
 start_program "$roms" "$exe"
 
 # The second ROM, then the Top number; Alt+J plays.
-xdotool key Down Down
-xdotool mousemove --window "$window" 440 254 click 1
+press_in "$window" Down Down
+click_in "$window" 440 254
 xdotool key ctrl+a
 xdotool type --delay 20 "44"
 xdotool key alt+j
@@ -61,6 +61,7 @@ press_in "$question" alt+r
 wait_for_file "$log" || fail "the emulator was not started"
 expect_emulator_arguments "$log" "$(windows_path "$roms/Berzerk.bin")" \
     "-mouse=0" "-frame=1" "-top=44"
+wait_for_emulator_end
 
 press_in "$window" alt+f
 wait_for_exit
@@ -89,15 +90,16 @@ cp "$argv_echo" "$roms/5200.exe"
 rm -f "$log"
 program="wine"
 start_program "$roms" "$exe"
-xdotool mousemove --window "$window" $((288 + 50)) $((396 + 12)) click 1
+click_in "$window" $((288 + 50)) $((396 + 12))
 languages_window="$(shown_window '^Languages$')" ||
     fail "the Languages window did not open"
-xdotool mousemove --window "$languages_window" 40 $((6 + 2 + 6)) click --repeat 2 --delay 80 1
+click_in "$languages_window" 40 $((6 + 2 + 6)) --repeat 2 --delay 80
 press_in "$window" alt+p
 wait_for_file "$log" || fail "Alt+P did not play: the shipped English was not applied"
+wait_for_emulator_end
 
 # The About button opens the About box; Escape closes it.
-xdotool mousemove --window "$window" $((264 + 37)) $((360 + 12)) click 1
+click_in "$window" $((264 + 37)) $((360 + 12))
 about="$(shown_window '^About$')" ||
     fail "the About box did not open"
 screenshot "$work/about.png"

@@ -10,6 +10,7 @@ start_wine_display() {
     start_window_manager
     wineserver -k 2>/dev/null || true
     trap end_wine EXIT
+    export QUORVELIN_ARGV_ECHO_ENDS="$(windows_path "$work/emulator-ended")"
 }
 # A script that leaves more behind in the wine configuration (which outlives the test) defines
 # remove_leftovers.
@@ -27,13 +28,44 @@ windows_path() {
     winepath -w "$1" 2>/dev/null
 }
 
-# Presses keys in window $1: the emulator just started (a console program) may have taken the
-# focus.
+# Activates window $1 as a click on its frame would, and waits until wine has given it the
+# keyboard: the window manager names it the active window, and the X focus is on it (wine moves
+# the X focus to a window only once it has made that window the foreground one). Before that, a
+# key reaches the window that had the focus, and a click can be taken by the activation.
+focus_window() {
+    local window="$1"
+    xdotool windowactivate "$window" 2>/dev/null || true
+    for _ in $(seq 1 400); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] &&
+            [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && return 0
+        sleep 0.05
+    done
+    fail "the window \"$(xdotool getwindowname "$window" 2>/dev/null)\" did not get the focus"
+}
+
+# Presses keys in window $1, once it has the focus.
 press_in() {
     local window="$1"
     shift
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    focus_window "$window"
     xdotool key --clearmodifiers "$@"
+}
+
+# Clicks in window $1 at $2,$3 (from its top left corner), once it has the focus; the arguments
+# after them go to xdotool's click (--repeat 2 --delay 80: a double click).
+click_in() {
+    local window="$1" x="$2" y="$3"
+    shift 3
+    focus_window "$window"
+    xdotool mousemove --window "$window" "$x" "$y" click "$@" 1
+}
+
+# Waits until the fake emulator (argv_echo.exe) has ended, with the console window it was given
+# gone: it writes its log as it starts, and that window appears after, over the program's window
+# and with the focus, until the emulator ends.
+wait_for_emulator_end() {
+    wait_for_file "$work/emulator-ended" || fail "the emulator did not end"
+    rm "$work/emulator-ended"
 }
 
 # Fails unless the fake emulator (argv_echo.exe) logged in $1, after its own name as
