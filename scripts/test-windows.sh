@@ -100,13 +100,12 @@ for _ in $(seq 1 400); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
 done
-# One CTest test per program; GoogleTest's brief mode prints its failures, skips and totals.
-# Under wine a Qt test once hung where it never does on Linux and passed when run again: a test
-# that fails gets one more run (CTest says so), and a test function that hangs is ended after a
-# minute rather than Qt's five.
+# One CTest test per program, each run once; GoogleTest's brief mode prints its failures, skips
+# and totals. Under wine a Qt test function once hung where it never does on Linux: one that
+# hangs is ended after a minute rather than Qt's five.
 export QTEST_FUNCTION_TIMEOUT=60000
 run_tests() {
-    GTEST_BRIEF=1 ctest --test-dir build-windows --verbose --timeout 600 --repeat until-pass:2 |
+    GTEST_BRIEF=1 ctest --test-dir build-windows --verbose --timeout 600 |
         grep -Ev '^(UpdateCTestConfiguration|Constructing|Done constructing|Updating test list|Added 0 tests|Checking test dependency)'
 }
 
