@@ -4,10 +4,10 @@
 // QUORVELIN_ARGV_ECHO_STARTS names a file, adds a line "started" to that one); and the
 // arguments as the C runtime split them for wmain to that name plus ".crt". All UTF-8, each
 // text followed by a NUL byte. Each file is written to a temporary name and renamed, so it is
-// whole. When QUORVELIN_ARGV_ECHO_ENDS names a file, it writes that one (empty) last, once the
-// console window it was given, if any, is gone. Built with QUORVELIN_ANSI_MAIN, it is a program
-// with an ANSI main(): the ".crt" file then holds what the C runtime split from the line the
-// system converted to the ANSI code page.
+// whole. When QUORVELIN_ARGV_ECHO_HOLD names a file, it ends only once that file is there (a
+// minute at most), as an emulator ends when the player is done. Built with QUORVELIN_ANSI_MAIN,
+// it is a program with an ANSI main(): the ".crt" file then holds what the C runtime split from
+// the line the system converted to the ANSI code page.
 #include "WindowsFileWrite.h"
 
 #include <string>
@@ -47,24 +47,12 @@ bool appendLine(const wchar_t* path)
     return ok;
 }
 
-// A console program started by a GUI program gets a console window of its own, shown a moment
-// after the program starts: it can cover that program's window and take the focus from it until
-// it goes, after the program ends. The console is given back here and its window waited for, so
-// that whoever waits for the end knows that window gone. A console shared with other programs
-// stays. False when the window is still there after a minute.
-bool giveBackOwnConsole()
+// Waits for the file at path to be there, a minute at most.
+void waitForFile(const wchar_t* path)
 {
-    const HWND window = ::GetConsoleWindow();
-    DWORD processes[2];
-    if (window == nullptr || ::GetConsoleProcessList(processes, 2) != 1)
-        return true;
-    ::FreeConsole();
-    for (int waited = 0; ::IsWindow(window); waited += 10) {
-        if (waited >= 60000)
-            return false;
-        ::Sleep(10);
-    }
-    return true;
+    for (int waited = 0; waited < 60000 && ::GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES;
+         waited += 20)
+        ::Sleep(20);
 }
 
 } // namespace
@@ -108,9 +96,9 @@ int wmain(int argc, wchar_t** crtArgv)
 
     if (!writeWhole(std::wstring(output) + L".crt", crtBytes) || !writeWhole(output, bytes))
         return 4;
-    wchar_t ends[MAX_PATH];
-    const DWORD endsLength = ::GetEnvironmentVariableW(L"QUORVELIN_ARGV_ECHO_ENDS", ends, MAX_PATH);
-    if (endsLength > 0 && endsLength < MAX_PATH && (!giveBackOwnConsole() || !writeWhole(ends, "")))
-        return 6;
+    wchar_t hold[MAX_PATH];
+    const DWORD holdLength = ::GetEnvironmentVariableW(L"QUORVELIN_ARGV_ECHO_HOLD", hold, MAX_PATH);
+    if (holdLength > 0 && holdLength < MAX_PATH)
+        waitForFile(hold);
     return 0;
 }

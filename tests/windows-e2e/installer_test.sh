@@ -136,6 +136,7 @@ printf 'rom' >"$roms/Berzerk.bin"
 cp "$argv_echo" "$roms/5200.exe"
 log="$work/emulator.log"
 export QUORVELIN_ARGV_ECHO="$(windows_path "$log")"
+hold_emulator
 program="wine"
 start_program "$roms" "$exe"
 press_in "$window" Down Down alt+j
@@ -145,7 +146,7 @@ press_in "$question" alt+r
 wait_for_file "$log" || fail "the emulator was not started"
 expect_emulator_arguments "$log" "$(windows_path "$roms/Berzerk.bin")" \
     "-mouse=0" "-frame=1" "-top=24"
-wait_for_emulator_end
+end_emulator
 press_in "$window" alt+f
 wait_for_exit
 [ "$(stat -c %s "$roms/Quorvelin5200.cfg")" = 117 ] || fail "the ROM folder's settings were not saved"

@@ -4,7 +4,8 @@
 # in a ROM folder, a ROM picked and played through a 5200.exe that writes its argument vector
 # (compared whole), the window closed with the settings saved as one 117-byte record, which the
 # Linux program then reads back: it plays with the same options. Then a shipped language is
-# applied, its accelerators work and its path is stored, and the About box opens and closes.
+# applied, its accelerators work and its path is stored, and the About box opens (with its
+# button and with Alt+A) and closes.
 # Usage: play_test.sh ZIP ARGV_ECHO_EXE LINUX_PROGRAM FAKE_EMULATOR
 zip="$(realpath "$1")"
 argv_echo="$(realpath "$2")"
@@ -41,6 +42,7 @@ printf 'rom' >"$roms/Berzerk.bin"
 cp "$argv_echo" "$roms/5200.exe"
 log="$work/emulator.log"
 export QUORVELIN_ARGV_ECHO="$(windows_path "$log")"
+hold_emulator
 # The per-user folder (recent folders) of a user who never ran the program.
 export LOCALAPPDATA="$(windows_path "$HOME")"
 
@@ -61,7 +63,7 @@ press_in "$question" alt+r
 wait_for_file "$log" || fail "the emulator was not started"
 expect_emulator_arguments "$log" "$(windows_path "$roms/Berzerk.bin")" \
     "-mouse=0" "-frame=1" "-top=44"
-wait_for_emulator_end
+end_emulator
 
 press_in "$window" alt+f
 wait_for_exit
@@ -96,13 +98,17 @@ languages_window="$(shown_window '^Languages$')" ||
 click_in "$languages_window" 40 $((6 + 2 + 6)) --repeat 2 --delay 80
 press_in "$window" alt+p
 wait_for_file "$log" || fail "Alt+P did not play: the shipped English was not applied"
-wait_for_emulator_end
+end_emulator
 
-# The About button opens the About box; Escape closes it.
+# The About button opens the About box, and so does English's Alt+A; Escape closes it.
 click_in "$window" $((264 + 37)) $((360 + 12))
 about="$(shown_window '^About$')" ||
     fail "the About box did not open"
 screenshot "$work/about.png"
+press_in "$about" Escape
+wait_gone '^About$'
+press_in "$window" alt+a
+about="$(shown_window '^About$')" || fail "Alt+A did not open the About box"
 press_in "$about" Escape
 wait_gone '^About$'
 press_in "$window" alt+c
@@ -114,4 +120,5 @@ expected="$(printf "\\$(printf %03o "${#stored}")")$stored"
 got="$(head -c 108 "$roms/Quorvelin5200.cfg" | tail -c 101 | head -c $((${#stored} + 1)))"
 [ "$got" = "$expected" ] || fail "the settings keep \"$got\", not $stored"
 echo "play_test: unzipped, played Berzerk with the exact vector, saved one record that the Linux" \
-    "program reads back alike, applied the shipped English, opened and closed the About box"
+    "program reads back alike, applied the shipped English, opened the About box with its button" \
+    "and with Alt+A and closed it"

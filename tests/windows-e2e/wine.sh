@@ -10,7 +10,6 @@ start_wine_display() {
     start_window_manager
     wineserver -k 2>/dev/null || true
     trap end_wine EXIT
-    export QUORVELIN_ARGV_ECHO_ENDS="$(windows_path "$work/emulator-ended")"
 }
 # A script that leaves more behind in the wine configuration (which outlives the test) defines
 # remove_leftovers.
@@ -60,12 +59,20 @@ click_in() {
     xdotool mousemove --window "$window" "$x" "$y" click "$@" 1
 }
 
-# Waits until the fake emulator (argv_echo.exe) has ended, with the console window it was given
-# gone: it writes its log as it starts, and that window appears after, over the program's window
-# and with the focus, until the emulator ends.
-wait_for_emulator_end() {
-    wait_for_file "$work/emulator-ended" || fail "the emulator did not end"
-    rm "$work/emulator-ended"
+# The fake emulator (argv_echo.exe) is a console program: started by the GUI program it gets a
+# console window of its own, which appears a moment after it has started (after its log is
+# written), lies over the program's window with the focus, and goes when the emulator ends. After
+# hold_emulator, the emulator started ends only at end_emulator, as when a player is done: that
+# waits for its console window to appear, lets it end and waits for the window to go.
+hold_emulator() {
+    export QUORVELIN_ARGV_ECHO_HOLD="$(windows_path "$work/emulator-may-end")"
+}
+end_emulator() {
+    local console='\\5200\.exe$'
+    shown_window "$console" >/dev/null || fail "the emulator's console window did not appear"
+    touch "$work/emulator-may-end"
+    wait_gone "$console"
+    rm "$work/emulator-may-end"
 }
 
 # Fails unless the fake emulator (argv_echo.exe) logged in $1, after its own name as
