@@ -55,10 +55,15 @@ run_installer() {
     wine "$installer" /S || fail "the installer ended with status $?"
 }
 
-# The type and data of value $1 of the uninstall entry, as "reg query" shows them.
+# The type and data of value $1 of the uninstall entry, as "reg query" shows them. A query that
+# fails, or shows no such value, says what it printed (once, under load, one gave no value).
 registry_value() {
-    wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
-        sed -n "s/^ *$1 \{2,\}\(REG_[A-Z_]*\) \{2,\}\(.*\)$/\1 \2/p" || true
+    local shown value
+    shown="$(wine reg query "$key" /v "$1" 2>"$work/reg.err")" ||
+        fail "reg query of $1 ended with status $?: $(tr -d '\r' <"$work/reg.err")"
+    value="$(tr -d '\r' <<<"$shown" | sed -n "s/^ *$1 \{2,\}\(REG_[A-Z_]*\) \{2,\}\(.*\)$/\1 \2/p")"
+    [ -n "$value" ] || echo "reg query of $1 showed: $shown $(cat "$work/reg.err")" >&2
+    printf '%s\n' "$value"
 }
 
 # The entries named after the program: the Start menu's (in any folder of it) and the uninstall
