@@ -14,14 +14,13 @@ source "$(dirname "$0")/wine.sh"
 
 start_wine_display
 
-unzip -q "$zip" -d "$work/unzipped"
+unpack_zip "$zip"
 name="$(basename "$zip" .zip)"
-folder="$work/unzipped/$name"
 version="${name#Quorvelin5200-}"
 version="${version%-windows-x86_64}"
 usage='Usage: Quorvelin5200 [--help | --version] [--new-instance] [DIR | ROM]'
 
-exe="$(windows_path "$folder/Quorvelin5200.exe")"
+exe="$(windows_path "$exe")"
 tool="$(windows_path "$folder/quorvelin5200-lng.exe")"
 
 # Runs a Windows program with its arguments from a console of its own, as from cmd.exe's window;

@@ -13,8 +13,7 @@ source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/wine.sh"
 
 start_wine_display
-unzip -q "$zip" -d "$work/unzipped"
-exe="$work/unzipped/$(basename "$zip" .zip)/Quorvelin5200.exe"
+unpack_zip "$zip"
 
 # The emulator ends as its ROM's name says (tests/support/FailingEmulator.cpp). Listed in this
 # order: crash, exit0, exit3, flood.

@@ -11,8 +11,7 @@ source "$(dirname "$0")/wine.sh"
 
 start_wine_display
 
-unzip -q "$zip" -d "$work/unzipped"
-exe="$work/unzipped/$(basename "$zip" .zip)/Quorvelin5200.exe"
+unpack_zip "$zip"
 roms="$work/roms"
 other="$work/other roms"
 mkdir -p "$roms" "$other"

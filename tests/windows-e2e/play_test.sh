@@ -17,9 +17,7 @@ source "$(dirname "$0")/wine.sh"
 start_wine_display
 
 # The package: one folder, the program with its languages and translations beside it.
-unzip -q "$zip" -d "$work/unzipped"
-folder="$work/unzipped/$(basename "$zip" .zip)"
-exe="$folder/Quorvelin5200.exe"
+unpack_zip "$zip"
 for file in Quorvelin5200.exe quorvelin5200-lng.exe README.txt COPYING \
     languages/English.lng languages/Portuguese.lng languages/Spanish.lng languages/French.lng \
     languages/German.lng translations/quorvelin5200_de.qm translations/qtbase_de.qm; do

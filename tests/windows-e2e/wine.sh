@@ -22,6 +22,14 @@ end_wine() {
     cleanup "$status"
 }
 
+# Unpacks the portable .zip $1 into the test's folder; sets folder (the program's folder in it)
+# and exe (the program there).
+unpack_zip() {
+    unzip -q "$1" -d "$work/unzipped"
+    folder="$work/unzipped/$(basename "$1" .zip)"
+    exe="$folder/Quorvelin5200.exe"
+}
+
 # The Windows form of a path of this machine, as wine names it.
 windows_path() {
     winepath -w "$1" 2>/dev/null
