@@ -10,8 +10,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 gtest_source=/usr/src/googletest
 
-# The first time on a machine this builds Qt (about an hour on two cores); then it returns at
-# once.
+# The first time on a machine this builds Qt (36 CPU minutes); then it returns at once.
 scripts/windows-qt.sh
 qt_prefix="$(scripts/windows-qt.sh --prefix)"
 

@@ -9,7 +9,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 scripts/setup.sh all
-# Qt for Windows takes about an hour to build the first time on a machine: started now, at a
+# Qt for Windows takes 36 CPU minutes to build the first time on a machine: started now, at a
 # lower priority, it builds while the Linux stages run, and the Windows stage waits for it. Its
 # own process group, so that it ends with this run however the run ends.
 mkdir -p build-windows

@@ -10,7 +10,8 @@
 #   scripts/windows-qt.sh --source   fetch Qt's source only
 #
 # QUORVELIN_CACHE chooses the cache folder (default ~/.cache/quorvelin5200). The build takes
-# about an hour on two cores; ninja's [n/N] lines show how far it is.
+# 36 CPU minutes, about half an hour on two cores beside other work; ninja's [n/N] lines show
+# how far it is.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 
