@@ -21,13 +21,16 @@ std::string romDirectory(int count, const std::string& copy)
     const std::string path = std::filesystem::absolute("bench-data/roms-" + std::to_string(count) +
                                                        (copy.empty() ? "" : "-" + copy))
                                  .string();
-    const std::string done = path + "/.complete";
-    if (std::filesystem::exists(done))
+    if (std::filesystem::exists(path + "/.complete"))
         return path;
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
+    // Made under a name of this process's own and then renamed into place, so that benchmarks
+    // started at the same moment (the test suite runs them side by side) never build into, or
+    // remove, each other's folder.
+    const std::string building = path + ".building-" + std::to_string(::getpid());
+    std::filesystem::remove_all(building);
+    std::filesystem::create_directories(building);
     for (int i = 0; i < count; ++i) {
-        const std::string stem = path + "/Game Name " + std::to_string(10000 + i) + " (" +
+        const std::string stem = building + "/Game Name " + std::to_string(10000 + i) + " (" +
                                  std::to_string(1980 + i % 10) + ")";
         const std::string name = stem + (i % 7 == 0 ? ".BIN" : ".bin");
         const int fd = ::open(name.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
@@ -38,8 +41,16 @@ std::string romDirectory(int count, const std::string& copy)
             std::ofstream(stem + ".txt") << "notes";
     }
     for (int i = 0; i < 5; ++i)
-        std::filesystem::create_directory(path + "/Folder " + std::to_string(i) + ".bin");
-    std::ofstream(done) << "ok";
+        std::filesystem::create_directory(building + "/Folder " + std::to_string(i) + ".bin");
+    std::ofstream(building + "/.complete") << "ok";
+    // A folder left half made by an interrupted run of before has no .complete: it goes.
+    if (std::filesystem::exists(path) && !std::filesystem::exists(path + "/.complete"))
+        std::filesystem::remove_all(path);
+    // rename() fails when another process put a whole folder there first: that one is used.
+    if (::rename(building.c_str(), path.c_str()) != 0)
+        std::filesystem::remove_all(building);
+    if (!std::filesystem::exists(path + "/.complete"))
+        throw std::runtime_error("cannot make " + path);
     return path;
 }
 
