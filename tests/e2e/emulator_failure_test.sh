@@ -20,19 +20,6 @@ export FAKE5200_EXIT=2
 export FAKE5200_HOLD="$work/grandchildren"
 start_program "$roms"
 
-failure_windows() {
-    xdotool search --onlyvisible --name '^Quorvelin5200$' 2>/dev/null || true
-}
-
-# Waits for $1 failure windows.
-wait_for_failure_windows() {
-    for _ in $(seq 1 400); do
-        [ "$(failure_windows | wc -l)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "$(failure_windows | wc -l) failure windows, not $1"
-}
-
 # At the screen's top-left, the main window leaves room on its right.
 xdotool windowmove --sync "$window" 0 0
 

@@ -164,6 +164,20 @@ wait_gone() {
     fail "the window '$1' is still shown"
 }
 
+# The emulator's failure windows shown now, titled with the program's name alone, one a line in
+# order.
+failure_windows() {
+    xdotool search --onlyvisible --name '^Quorvelin5200$' 2>/dev/null | sort || true
+}
+# Waits up to a minute for $1 failure windows to be shown.
+wait_for_failure_windows() {
+    for _ in $(seq 1 1200); do
+        [ "$(failure_windows | wc -l)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "$(failure_windows | wc -l) failure windows, not $1"
+}
+
 # Saves a picture of the screen to $1 when ImageMagick is there (for people, not for asserts).
 screenshot() {
     if command -v import >/dev/null 2>&1; then

@@ -28,17 +28,6 @@ export QUORVELIN_FAILING_STARTS="$(windows_path "$starts")"
 export QUORVELIN_FLOOD_STOP="$(windows_path "$work")\\stop"
 export LOCALAPPDATA="$(windows_path "$HOME")"
 
-failure_windows() {
-    xdotool search --onlyvisible --name '^Quorvelin5200$' 2>/dev/null | sort || true
-}
-# Waits for $1 failure windows to be shown.
-wait_for_failure_windows() {
-    for _ in $(seq 1 1200); do
-        [ "$(failure_windows | wc -l)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "$(failure_windows | wc -l) failure windows, not $1"
-}
 # Waits until the emulator for ROM $1 has ended for the $2nd time.
 wait_for_end() {
     for _ in $(seq 1 1200); do
