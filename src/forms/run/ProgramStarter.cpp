@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -26,8 +27,6 @@
 #include "core/launch/WindowsErrorPipe.h"
 #include "core/launch/WindowsProcess.h"
 #include "forms/run/WindowsEmulatorRun.h"
-
-#include <memory>
 #else
 #include "forms/run/EmulatorRun.h"
 
@@ -164,10 +163,10 @@ void startDetached(const std::string& programPath, const std::vector<std::string
     // error is a named pipe read there too (see WindowsEmulatorRun); without one, its handle is
     // closed here and nobody waits for it.
     QCoreApplication* application = QCoreApplication::instance();
-    std::unique_ptr<core::ErrorPipe> errorPipe;
+    std::optional<core::ErrorPipe> errorPipe;
     try {
         if (application && onFailure)
-            errorPipe = std::make_unique<core::ErrorPipe>();
+            errorPipe.emplace();
     } catch (const std::runtime_error&) {
         // Played all the same, its output not read: a pipe is no reason not to start it.
     }
