@@ -23,6 +23,8 @@ cp "$program" "$work/"
 mkdir "$work/tmp"
 chown "$user:$group" "$work/tmp"
 copy="$work/$(basename "$program")"
+# Nor need the working directory be: the tests go back to it after each case.
+cd "$work/tmp"
 
 run() {
     TMPDIR="$work/tmp" HOME="$work/tmp" XDG_CONFIG_HOME="$work/tmp/.config" \
