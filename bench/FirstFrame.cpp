@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up on a real display: the time from starting a program to its main window being mapped
 // and to its first full frame, for the program and for a bare Qt window with one label, taken in
-// turns in a random order on an Xvfb display of its own. Prints README rows of medians.
+// turns in a random order on an Xvfb display of its own. Prints the rows of docs/performance.md,
+// medians.
 #include "ChildProcess.h"
 #include "DisplayServer.h"
 #include "FrameWatch.h"

@@ -3,7 +3,7 @@
 // launcher runs to that launcher's window naming the folder in its title (and to the second
 // start's end), against the time of a first start in a ROM folder to its first full frame, and
 // the program started with --version to its end as the floor. Each taken once a round, in a
-// random order, on an Xvfb display of its own. Prints README rows of medians.
+// random order, on an Xvfb display of its own. Prints the rows of docs/performance.md, medians.
 #include "ChildProcess.h"
 #include "DisplayServer.h"
 #include "FrameWatch.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 // What the benchmarks on a real display print: medians, their intervals, and numbers written
-// the way the README writes them.
+// the way docs/performance.md writes them.
 namespace bench {
 
 double median(std::vector<double> values);

@@ -7,11 +7,15 @@ set(QUORVELIN_PACKAGE_MAINTAINER "Quorvelin5200 developers <developers@quorvelin
 
 set(QUORVELIN_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/quorvelin5200)
 set(docs)
-foreach(doc changelog README.md)
+# The front page and the pages a player or translator reads; the contributors' pages stay in the
+# source.
+foreach(doc changelog README.md guide.md languages.md file-formats.md)
     if(doc STREQUAL changelog)
         set(source ${PROJECT_SOURCE_DIR}/data/debian/changelog)
-    else()
+    elseif(doc STREQUAL README.md)
         set(source ${PROJECT_SOURCE_DIR}/${doc})
+    else()
+        set(source ${PROJECT_SOURCE_DIR}/docs/${doc})
     endif()
     # Compressed as Debian ships them; -n keeps the name and time out, so the bytes repeat.
     add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/doc/${doc}.gz

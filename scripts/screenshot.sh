@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the metainfo's screenshot, data/screenshots/main-window.png, from the real main window:
-# the built program under a private Xvfb with openbox, in a scratch folder of a few ROMs, with
-# the shipped English applied through the Languages window as a person would.
-# Usage: scripts/screenshot.sh [BUILD_FOLDER]   (default: build; scripts/build.sh makes it)
+# Makes the screenshot of the front page and the metainfo, docs/images/main-window.png, from the
+# real main window: the built program under a private Xvfb with openbox, in a scratch folder of a
+# few ROMs, with the shipped English applied through the Languages window as a person would.
+# Usage: scripts/screenshot.sh [BUILD_FOLDER [OUTPUT]]
+#   BUILD_FOLDER  default build (scripts/build.sh makes it); OUTPUT default docs/images/main-window.png
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 program="$build/Quorvelin5200"
-output="$root/data/screenshots/main-window.png"
+output="${2:-$root/docs/images/main-window.png}"
 [ -x "$program" ] || {
     echo "screenshot.sh: no $program; build first (scripts/build.sh)" >&2
     exit 1

@@ -26,13 +26,13 @@ root="$scratch/root"
 id=org.quorvelin.Quorvelin5200
 
 # lintian, as strict as it goes: no error and no warning. Each info or pedantic tag it still
-# gives must be one the README explains.
+# gives must be one docs/building.md explains.
 lintian -EvIL +pedantic --no-tag-display-limit "$deb" >"$scratch/lintian.log" 2>/dev/null || true
 if grep -E '^[EW]: ' "$scratch/lintian.log" >&2; then
     fail "lintian reports the errors or warnings above"
 fi
 for tag in $(sed -nE 's/^[IP]: [^ ]+: ([a-z0-9-]+).*/\1/p' "$scratch/lintian.log" | sort -u); do
-    grep -q -- "\`$tag\`" "$source_dir/README.md" || fail "lintian's $tag is neither fixed nor explained in README.md"
+    grep -q -- "\`$tag\`" "$source_dir/docs/building.md" || fail "lintian's $tag is neither fixed nor explained in docs/building.md"
 done
 
 # hardening-check reads PIE, stack protector, RELRO and BIND_NOW from the programs. Two of its
@@ -89,8 +89,8 @@ for program in Quorvelin5200 quorvelin5200-lng; do
     grep -q "<binary>$program</binary>" "$metainfo" || fail "the metainfo does not provide $program"
 done
 screenshot="$(sed -n 's|.*<image[^>]*>\(.*\)</image>.*|\1|p' "$metainfo")"
-[ -f "$source_dir/data/screenshots/$(basename "$screenshot")" ] ||
-    fail "the screenshot $screenshot is not data/screenshots/ of the repository"
+[ -f "$source_dir/docs/images/$(basename "$screenshot")" ] ||
+    fail "the screenshot $screenshot is not docs/images/ of the repository"
 
 # The icon: a valid SVG that renders, and each PNG of its size (the width and height in its
 # header).
@@ -120,6 +120,9 @@ top="$(zcat "$doc/changelog.gz" | sed -n 1p)"
 [[ "$top" == "quorvelin5200 ($(dpkg-deb -f "$deb" Version)) "* ]] ||
     fail "the changelog's latest entry is not this version: $top"
 zcat "$doc/README.md.gz" | grep "^# Quorvelin5200" >/dev/null || fail "no README in $doc"
+for page in guide languages file-formats; do
+    zcat "$doc/$page.md.gz" | cmp -s - "$source_dir/docs/$page.md" || fail "docs/$page.md is not in $doc"
+done
 
 languages="$root/usr/share/quorvelin5200/languages"
 for language in English Portuguese; do
