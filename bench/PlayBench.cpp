@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ApplicationWindows.h"
 #include "QtBenchmarkMain.h"
 #include "RomDirectory.h"
-#include "UPrincipal.h"
+#include "app/start/ApplicationWindows.h"
+#include "app/windows/UPrincipal.h"
 #include "core/user/TrustedPrograms.h"
 #include "forms/platform/UserFolder.h"
 #include "forms/run/EmulatorRun.h"

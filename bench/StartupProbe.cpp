@@ -2,9 +2,9 @@
 // The program's own start-up (windows created, settings loaded, language applied, list filled),
 // ending at the main window's first paint. Given "switch FOLDER", it then opens FOLDER from the
 // window as Ctrl+O does and ends at the paint that shows it.
-#include "ApplicationWindows.h"
 #include "FirstPaint.h"
-#include "UPrincipal.h"
+#include "app/start/ApplicationWindows.h"
+#include "app/windows/UPrincipal.h"
 #include "core/user/RecentFolders.h"
 #include "forms/platform/UserFolder.h"
 #include "forms/toolkit/FormFont.h"

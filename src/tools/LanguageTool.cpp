@@ -5,13 +5,13 @@
 //   quorvelin5200-lng to-lng TEXT FILE.lng      the language file, replacing FILE.lng whole
 //   quorvelin5200-lng --help | --version
 
-#include "core/ProgramArguments.h"
-#include "core/Version.h"
 #include "core/files/AtomicSave.h"
 #include "core/files/IoError.h"
 #include "core/records/LanguageRecord.h"
 #include "core/records/LanguageText.h"
 #include "core/records/RecordReading.h"
+#include "core/start/ProgramArguments.h"
+#include "core/start/Version.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppFixture.h"
 
-#include "ApplicationWindows.h"
-#include "UPrincipal.h"
+#include "app/start/ApplicationWindows.h"
+#include "app/windows/UPrincipal.h"
 #include "core/files/PathNames.h"
 #include "core/launch/EmulatorCommand.h"
 #include "core/launch/EmulatorLookup.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppFixture.h"
 #include "LanguageFixtures.h"
-#include "UAddLanguage.h"
-#include "ULanguageCreator.h"
-#include "UPrincipal.h"
-#include "USobre.h"
+#include "app/windows/UAddLanguage.h"
+#include "app/windows/ULanguageCreator.h"
+#include "app/windows/UPrincipal.h"
+#include "app/windows/USobre.h"
 #include "forms/toolkit/ScreenFit.h"
 #include "forms/toolkit/TFileListBox.h"
 

@@ -2,7 +2,7 @@
 // Which emulator Play runs: a ROM folder's own program only once the player trusts it, the one
 // chosen in the window (from Play's menu or the error box), kept per user across runs.
 #include "AppFixture.h"
-#include "UPrincipal.h"
+#include "app/windows/UPrincipal.h"
 #include "forms/toolkit/TFileListBox.h"
 #include "support/ContextMenu.h"
 #include "support/ModalWatcher.h"

@@ -2,8 +2,8 @@
 #include "AppFixture.h"
 #include "LanguageFixtures.h"
 #include "LanguageWindowDriver.h"
-#include "ULanguageCreator.h"
-#include "UPrincipal.h"
+#include "app/windows/ULanguageCreator.h"
+#include "app/windows/UPrincipal.h"
 #include "forms/toolkit/TFileListBox.h"
 #include "support/ModalWatcher.h"
 

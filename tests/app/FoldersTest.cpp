@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppFixture.h"
-#include "ApplicationWindows.h"
 #include "LanguageFixtures.h"
 #include "LanguageWindowDriver.h"
-#include "UPrincipal.h"
+#include "app/start/ApplicationWindows.h"
+#include "app/windows/UPrincipal.h"
 #include "core/files/PathNames.h"
 #include "core/user/RecentFolders.h"
 #include "core/user/SettingsPlace.h"

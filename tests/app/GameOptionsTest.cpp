@@ -3,7 +3,7 @@
 #include "AppFixture.h"
 #include "LanguageFixtures.h"
 #include "LanguageWindowDriver.h"
-#include "UPrincipal.h"
+#include "app/windows/UPrincipal.h"
 #include "core/files/PathNames.h"
 #include "forms/toolkit/TFileListBox.h"
 #include "forms/toolkit/TRadioGroup.h"

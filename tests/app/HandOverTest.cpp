@@ -2,9 +2,9 @@
 // The hand-over between two starts, both sides in this process: the second start's side runs on
 // a thread of its own with blocking calls, as it does before any event loop, while the running
 // launcher's side answers from this thread's event loop.
-#include "HandOverClaim.h"
-#include "HandOverServer.h"
-#include "core/HandOverMessage.h"
+#include "app/start/HandOverClaim.h"
+#include "app/start/HandOverServer.h"
+#include "core/start/HandOverMessage.h"
 #include "support/TempDir.h"
 
 #include <QLocalServer>

@@ -2,7 +2,7 @@
 #include "LanguageFixtures.h"
 
 #include "AppFixture.h"
-#include "UPrincipal.h"
+#include "app/windows/UPrincipal.h"
 #include "forms/toolkit/TRadioGroup.h"
 
 #include <QAbstractButton>

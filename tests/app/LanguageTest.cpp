@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppFixture.h"
 #include "LanguageFixtures.h"
-#include "UPrincipal.h"
+#include "app/windows/UPrincipal.h"
 #include "forms/toolkit/TRadioGroup.h"
 #include "support/ModalWatcher.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppFixture.h"
 #include "LanguageFixtures.h"
-#include "UPrincipal.h"
-#include "USobre.h"
+#include "app/windows/UPrincipal.h"
+#include "app/windows/USobre.h"
 #include "forms/toolkit/TFileListBox.h"
 #include "forms/toolkit/TRadioGroup.h"
 #include "support/ModalWatcher.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppFixture.h"
-#include "UPrincipal.h"
+#include "app/windows/UPrincipal.h"
 #include "forms/toolkit/TFileListBox.h"
 #include "support/ContextMenu.h"
 #include "support/ModalWatcher.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppFixture.h"
-#include "UPrincipal.h"
+#include "app/windows/UPrincipal.h"
 #include "core/records/ConfigRecord.h"
 #include "support/ModalWatcher.h"
 #include "support/StderrCapture.h"

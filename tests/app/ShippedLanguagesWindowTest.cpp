@@ -2,9 +2,9 @@
 #include "AppFixture.h"
 #include "LanguageFixtures.h"
 #include "LanguageWindowDriver.h"
-#include "UAddLanguage.h"
-#include "ULanguageCreator.h"
-#include "UPrincipal.h"
+#include "app/windows/UAddLanguage.h"
+#include "app/windows/ULanguageCreator.h"
+#include "app/windows/UPrincipal.h"
 #include "forms/toolkit/TFileListBox.h"
 #include "support/TempDir.h"
 

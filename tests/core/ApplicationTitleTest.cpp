@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/ApplicationTitle.h"
+#include "core/text/ApplicationTitle.h"
 
 #include <gtest/gtest.h>
 

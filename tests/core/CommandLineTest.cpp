@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/CommandLine.h"
+#include "core/start/CommandLine.h"
 
 #include "core/files/PathNames.h"
 #include "support/TempDir.h"

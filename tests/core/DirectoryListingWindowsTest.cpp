@@ -2,7 +2,7 @@
 // Windows only: the listing through FindFirstFileW on real folders.
 #include "core/files/DirectoryListing.h"
 
-#include "core/WideText.h"
+#include "core/text/WideText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "core/files/RecordFile.h"
 
 #include "FileOutcome.h"
-#include "core/WideText.h"
+#include "core/text/WideText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/HandOverMessage.h"
+#include "core/start/HandOverMessage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/HandOverName.h"
+#include "core/start/HandOverName.h"
 
 #include "core/files/PathNames.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/LocaleLanguage.h"
+#include "core/text/LocaleLanguage.h"
 
 #include <gtest/gtest.h>
 

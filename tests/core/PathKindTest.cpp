@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/PathKind.h"
+#include "core/start/PathKind.h"
 
 #include "core/files/PathNames.h"
 #include "support/TempDir.h"

@@ -4,7 +4,7 @@
 
 #include "FileOutcome.h"
 #include "RecordFileOperation.h"
-#include "core/WideText.h"
+#include "core/text/WideText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

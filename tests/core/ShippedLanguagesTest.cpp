@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/ShippedLanguages.h"
+#include "core/text/ShippedLanguages.h"
 
 #include "core/files/PathNames.h"
 

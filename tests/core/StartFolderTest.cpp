@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/StartFolder.h"
+#include "core/start/StartFolder.h"
 
 #include "support/TempDir.h"
 

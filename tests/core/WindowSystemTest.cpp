@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/WindowSystem.h"
+#include "core/start/WindowSystem.h"
 
 #include <gtest/gtest.h>
 

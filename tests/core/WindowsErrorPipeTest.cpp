@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows only: a started program's standard error into a pipe of our own, and how it ended.
 #include "core/launch/WindowsErrorPipe.h"
-#include "core/WideText.h"
 #include "core/launch/ProgramEnding.h"
 #include "core/launch/WindowsProcess.h"
+#include "core/text/WideText.h"
 
 #include "support/TempDir.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows only: the command lines as the system itself reads them, and real processes started
 // with hostile arguments.
-#include "core/WideText.h"
 #include "core/launch/WindowsCommandLine.h"
 #include "core/launch/WindowsProcess.h"
+#include "core/text/WideText.h"
 
 #include "HostileArguments.h"
 #include "support/TempDir.h"

@@ -9,7 +9,7 @@
 #include <random>
 
 #ifdef _WIN32
-#include "core/WideText.h"
+#include "core/text/WideText.h"
 
 #include <windows.h>
 #else

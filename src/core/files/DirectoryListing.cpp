@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/files/DirectoryListing.h"
 
-#include "core/AsciiCase.h"
 #include "core/files/PathNames.h"
+#include "core/text/AsciiCase.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #ifdef _WIN32
-#include "core/WideText.h"
+#include "core/text/WideText.h"
 
 #include <windows.h>
 #else

@@ -2,7 +2,7 @@
 #include "core/files/FileStamp.h"
 
 #ifdef _WIN32
-#include "core/WideText.h"
+#include "core/text/WideText.h"
 
 #include <windows.h>
 #else

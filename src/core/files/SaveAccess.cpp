@@ -9,7 +9,7 @@
 #include <system_error>
 
 #ifdef _WIN32
-#include "core/WideText.h"
+#include "core/text/WideText.h"
 
 #include <windows.h>
 #else

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/files/SystemFile.h"
 
-#include "core/WideText.h"
 #include "core/files/IoError.h"
+#include "core/text/WideText.h"
 
 #include <utility>
 

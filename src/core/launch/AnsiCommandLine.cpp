@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/launch/AnsiCommandLine.h"
 
-#include "core/WideText.h"
 #include "core/launch/WindowsCommandLine.h"
+#include "core/text/WideText.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/launch/ProgramExtensions.h"
 
-#include "core/AsciiCase.h"
+#include "core/text/AsciiCase.h"
 
 #include <algorithm>
 

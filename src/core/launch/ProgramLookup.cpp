@@ -7,9 +7,9 @@
 #include <system_error>
 
 #ifdef _WIN32
-#include "core/WideText.h"
 #include "core/files/SystemFile.h"
 #include "core/launch/ProgramExtensions.h"
+#include "core/text/WideText.h"
 
 #include <windows.h>
 #else

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/launch/WindowsCommandLine.h"
 
-#include "core/AsciiCase.h"
 #include "core/files/PathNames.h"
+#include "core/text/AsciiCase.h"
 
 #include <algorithm>
 #include <cctype>

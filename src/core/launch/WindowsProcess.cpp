@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/launch/WindowsProcess.h"
 
-#include "core/WideText.h"
 #include "core/launch/AnsiCommandLine.h"
 #include "core/launch/WindowsCommandLine.h"
+#include "core/text/WideText.h"
 
 #include <optional>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 #include "core/records/StoredFileName.h"
 
 #ifdef _WIN32
-#include "core/WideText.h"
+#include "core/text/WideText.h"
 #endif
 
 namespace core {

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #ifdef _WIN32
-#include "core/WideText.h"
+#include "core/text/WideText.h"
 
 #include <windows.h>
 

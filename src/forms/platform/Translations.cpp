@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/platform/Translations.h"
 
-#include "core/ShippedLanguages.h"
+#include "core/text/ShippedLanguages.h"
 #include "forms/platform/ProgramDirectory.h"
 #include "forms/platform/SystemText.h"
 

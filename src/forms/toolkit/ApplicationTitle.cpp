@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/toolkit/ApplicationTitle.h"
 
-#include "core/ApplicationTitle.h"
+#include "core/text/ApplicationTitle.h"
 #include "forms/platform/SystemText.h"
 
 #include <QCoreApplication>

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/mainwindow/GameOptionsShown.h"
+
+#include "core/files/PathNames.h"
+#include "forms/toolkit/HandlerGuard.h"
+#include "forms/toolkit/TFileListBox.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QItemSelectionModel>
+
+GameOptionsShown::GameOptionsShown(forms::TFileListBox* list, const std::string& userFolder,
+                                   WindowSteps steps)
+    : QObject(list), list_(list), store_(userFolder), hasStore_(!userFolder.empty()),
+      steps_(std::move(steps)), folder_(list->directory())
+{
+    store_.load();
+    auto* separator = new QAction(list);
+    separator->setSeparator(true);
+    keep_ = new QAction(tr("&Keep these options for this game"), list);
+    forget_ = new QAction(tr("&Forget this game's options"), list);
+    list->addActions({separator, keep_, forget_});
+    connect(keep_, &QAction::triggered, this,
+            [this] { forms::runHandler([this] { keepForSelectedGame(); }); });
+    connect(forget_, &QAction::triggered, this,
+            [this] { forms::runHandler([this] { forgetShownGame(); }); });
+
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { selectionMoved(); });
+    connect(list->model(), &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { listAboutToChange(); });
+    connect(list->model(), &QAbstractItemModel::modelReset, this, [this] { listChanged(); });
+    atSelection_ = steps_.read();
+    updateActions();
+}
+
+core::OptionValues GameOptionsShown::folderOptions() const
+{
+    return showsGame() ? folderValues_ : steps_.read();
+}
+
+void GameOptionsShown::showFolderOptions()
+{
+    if (showsGame())
+        list_->setItemIndex(-1);
+}
+
+void GameOptionsShown::takeShownGame()
+{
+    if (showsGame())
+        takeShownGame(steps_.read());
+}
+
+void GameOptionsShown::takeShownGame(const core::OptionValues& values)
+{
+    if (showsGame())
+        store_.keep(folder_, shown_, values);
+}
+
+std::optional<core::OptionValues> GameOptionsShown::keptForShownGame() const
+{
+    return showsGame() ? store_.find(folder_, shown_) : std::nullopt;
+}
+
+void GameOptionsShown::save()
+{
+    store_.save();
+}
+
+void GameOptionsShown::leaveFolder()
+{
+    shown_.clear();
+}
+
+std::string GameOptionsShown::selectedGame() const
+{
+    const std::string path = list_->selectedPath();
+    return path.empty() ? std::string() : core::splitPath(path).name;
+}
+
+void GameOptionsShown::selectionMoved()
+{
+    const std::string game = selectedGame();
+    if (showsGame() && game == shown_)
+        return;
+    // Leaving a game shown: what the controls show now is that game's.
+    takeShownGame();
+    const bool wasShowingGame = showsGame();
+    const core::OptionValues folder = folderOptions();
+    const std::optional<core::OptionValues> own =
+        game.empty() ? std::nullopt : store_.find(folder_, game);
+    if (own) {
+        folderValues_ = folder;
+        shown_ = game;
+        steps_.show(*own);
+    } else {
+        shown_.clear();
+        if (wasShowingGame)
+            steps_.show(folder);
+        atSelection_ = folder;
+    }
+    updateActions();
+}
+
+void GameOptionsShown::listAboutToChange()
+{
+    // Read again (F5): the selection goes, and the folder's options come back until a game
+    // with options of its own is selected again.
+    if (!showsGame())
+        return;
+    takeShownGame();
+    shown_.clear();
+    steps_.show(folderValues_);
+}
+
+void GameOptionsShown::listChanged()
+{
+    folder_ = list_->directory();
+    shown_.clear();
+    atSelection_ = steps_.read();
+    updateMarks();
+    updateActions();
+}
+
+void GameOptionsShown::keepForSelectedGame()
+{
+    const std::string game = selectedGame();
+    if (game.empty() || showsGame())
+        return;
+    store_.keep(folder_, game, steps_.read());
+    // The changes made since this game was selected were made for it: the folder keeps what it
+    // had, and the controls stay as they are.
+    folderValues_ = atSelection_;
+    shown_ = game;
+    updateMarks();
+    updateActions();
+}
+
+void GameOptionsShown::forgetShownGame()
+{
+    if (!showsGame())
+        return;
+    store_.forget(folder_, shown_);
+    shown_.clear();
+    steps_.show(folderValues_);
+    atSelection_ = folderValues_;
+    updateMarks();
+    updateActions();
+}
+
+void GameOptionsShown::updateMarks()
+{
+    list_->setMarkedNames(store_.gamesIn(folder_),
+                          tr("This game has options of its own: selecting it shows them."));
+}
+
+void GameOptionsShown::updateActions()
+{
+    const bool selected = !selectedGame().empty();
+    keep_->setEnabled(hasStore_ && selected && !showsGame());
+    forget_->setEnabled(hasStore_ && showsGame());
+}

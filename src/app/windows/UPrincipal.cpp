@@ -1,0 +1,516 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windows/UPrincipal.h"
+#include "ui_UPrincipal.h"
+
+#include "app/mainwindow/CommandLineShown.h"
+#include "app/mainwindow/EmulatorChoice.h"
+#include "app/mainwindow/FolderSwitch.h"
+#include "app/mainwindow/GameOptionsShown.h"
+#include "app/mainwindow/KeptWindowPlace.h"
+#include "app/mainwindow/LastFolderDefaults.h"
+#include "app/mainwindow/UserStoreFailure.h"
+#include "app/start/ApplicationWindows.h"
+#include "app/windows/UAddLanguage.h"
+#include "app/windows/ULanguageCreator.h"
+#include "app/windows/USobre.h"
+#include "core/files/PathNames.h"
+#include "core/launch/EmulatorCommand.h"
+#include "core/records/KeptNumbers.h"
+#include "core/records/RecordReading.h"
+#include "core/records/SettingsRecord.h"
+#include "core/start/CommandLine.h"
+#include "core/text/ShippedLanguages.h"
+#include "forms/platform/AnsiText.h"
+#include "forms/platform/ProgramDirectory.h"
+#include "forms/platform/SystemText.h"
+#include "forms/platform/Translations.h"
+#include "forms/platform/UserFolder.h"
+#include "forms/platform/WindowToFront.h"
+#include "forms/toolkit/ApplicationTitle.h"
+#include "forms/toolkit/GrowingLayout.h"
+#include "forms/toolkit/HandlerGuard.h"
+#include "forms/toolkit/LabelFit.h"
+#include "forms/toolkit/ScreenFit.h"
+#include "forms/toolkit/TFileListBox.h"
+#include "forms/toolkit/WindowFrames.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+#include <iostream>
+
+TformPrincipal* formPrincipal = nullptr;
+
+namespace {
+
+struct SwitchBox
+{
+    core::Switch id;
+    QCheckBox* Ui::TformPrincipal::*box;
+};
+
+// The check box of each switch.
+constexpr SwitchBox kSwitchBoxes[] = {
+    {core::Switch::Pengo, &Ui::TformPrincipal::checkHabilitarPengo},
+    {core::Switch::Recalibrate, &Ui::TformPrincipal::checkRecalibrarJoystick},
+    {core::Switch::BountBob, &Ui::TformPrincipal::checkBountBob},
+    {core::Switch::NoSound, &Ui::TformPrincipal::checkDesabilitarSom},
+    {core::Switch::Limit, &Ui::TformPrincipal::checkLimitarVelocidade},
+    {core::Switch::NoStick, &Ui::TformPrincipal::checkDesabilitarJoystick},
+    {core::Switch::Modex, &Ui::TformPrincipal::checkModex},
+    {core::Switch::Debug, &Ui::TformPrincipal::checkDebug},
+};
+static_assert(core::listsEverySwitch(kSwitchBoxes));
+
+struct NumberControls
+{
+    core::NumberField field;
+    QLabel* Ui::TformPrincipal::*label;
+    QLineEdit* Ui::TformPrincipal::*edit;
+};
+
+// The caption and the edit of each number.
+constexpr NumberControls kNumberControls[] = {
+    {core::NumberField::Mouse, &Ui::TformPrincipal::labelMouse, &Ui::TformPrincipal::editMouse},
+    {core::NumberField::Frame, &Ui::TformPrincipal::labelFrame, &Ui::TformPrincipal::editFrame},
+    {core::NumberField::Top, &Ui::TformPrincipal::labelTop, &Ui::TformPrincipal::editTop},
+};
+static_assert(kNumberControls[std::size_t(core::NumberField::Mouse)].field ==
+                  core::NumberField::Mouse &&
+              kNumberControls[std::size_t(core::NumberField::Frame)].field ==
+                  core::NumberField::Frame &&
+              kNumberControls[std::size_t(core::NumberField::Top)].field == core::NumberField::Top);
+
+// A caption as it reads: "&&" shows one "&", a single "&" only marks the Alt-key letter.
+QString captionWithoutAccelerator(const QString& caption)
+{
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
+            break;
+        text += caption[i];
+    }
+    return text;
+}
+
+} // namespace
+
+TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* parent)
+    : QWidget(parent, forms::kResizableWindowFlags), ui(std::make_unique<Ui::TformPrincipal>()),
+      userFolder(forms::userFolder()), lastFolder(std::make_unique<LastFolderDefaults>(userFolder))
+{
+    ui->setupUi(this);
+    // Read from the stored layout before anything moves: a larger window gives its room to the
+    // ROM list.
+    forms::growWithWindow(ui->listaArquivos);
+    // X11 has no taskbar text of its own; the icon text is the nearest to it.
+    setWindowIconText(forms::applicationTitle());
+    move(321, 169);
+    forms::keepOnScreen(this);
+    userStores = new UserStoreFailure(this, userFolder);
+    // The player's own size and place, where the window was left last time.
+    windowPlace = std::make_unique<KeptWindowPlace>(this, userFolder);
+    windowPlace->restore();
+    resizeLabels();
+    keepStoredCaptions();
+    shownCommand = new CommandLineShown(
+        ui->botaoJogar, ui->listaArquivos,
+        [this] { return core::buildEmulatorCommand(readLaunchRequest()); },
+        [this] { return emulator->programNow(); });
+    emulator = new EmulatorChoice(ui->botaoJogar, userFolder, *userStores);
+    folders = new FolderSwitch(this, ui->listaArquivos, userFolder, std::move(recentFolders),
+                               {[this] { return forms::runCloseHandler([this] { FormClose(); }); },
+                                [this] { startInCurrentFolder(); }});
+    folders->showCurrentFolder();
+    forms::runHandler([this] { FormCreate(); });
+    games = new GameOptionsShown(
+        ui->listaArquivos, userFolder,
+        {[this] { return readOptionValues(); },
+         [this](const core::OptionValues& values) { showOptionValues(values); }});
+}
+
+TformPrincipal::~TformPrincipal() = default;
+
+void TformPrincipal::FormCreate()
+{
+    // The device choices shown come from the language file, not from the stored layout.
+    ui->radioControle->clearItems();
+    loadSettings();
+    loadStartupLanguage();
+    applyLocaleLanguage();
+}
+
+void TformPrincipal::FormClose()
+{
+    saveSettings();
+}
+
+void TformPrincipal::loadSettings()
+{
+    // A folder that keeps no settings file of its own is decided now, before anything is written.
+    const std::string folder = core::currentDirectory();
+    const core::FolderSettings state = core::inspectFolderSettings(folder, userFolder);
+    settingsPlace = core::settingsPlace(state, folder, userFolder);
+    settingsHeld = false;
+    core::loadSettings(settingsFile, settingsPlace, Config,
+                       [this](const core::TConfigRecord& record) {
+                           settingsHeld = true;
+                           writeOptionValues(core::applyLoadedRecord(record, readOptionValues()));
+                       });
+    if (const auto last = lastFolder->forFolder(state)) {
+        LastFolderDefaults::putInto(*last, Config);
+        writeOptionValues(last->options);
+    }
+}
+
+void TformPrincipal::saveSettings(bool atSessionEnd)
+{
+    const core::OptionValues folder = atSessionEnd ? keptForSessionEnd() : checkedForClose();
+    // Every text is converted before any file is touched: a bad number changes nothing.
+    Config = recordToSave(folder);
+    if (settingsFile.isOpen())
+        settingsFile.close();
+    // The new record replaces the old file whole, or the old file stays as it was (where the
+    // directory takes no new file, the file is rewritten in place instead).
+    core::saveSettings(settingsPlace, Config);
+    settingsHeld = true;
+    lastFolder->remember(Config, folder);
+    const auto tell =
+        atSessionEnd ? UserStoreFailure::Tell::StandardError : UserStoreFailure::Tell::Now;
+    userStores->save([this] { games->save(); }, tell);
+    userStores->save([this] { lastFolder->save(); }, tell);
+    windowPlace->remember(*userStores, tell);
+}
+
+core::OptionValues TformPrincipal::checkedForClose()
+{
+    // A game's numbers are refused as the folder's are, though they are kept as texts.
+    if (games->showsGame())
+        recordToSave(readOptionValues());
+    games->takeShownGame();
+    // A refused number among the folder's options is corrected where it shows.
+    try {
+        core::recordForSave(Config, games->folderOptions());
+    } catch (const core::RefusedNumber&) {
+        games->showFolderOptions();
+    }
+    return games->folderOptions();
+}
+
+core::OptionValues TformPrincipal::keptForSessionEnd()
+{
+    // The controls are left as they are: a logout may still be cancelled.
+    if (games->showsGame()) {
+        const core::KeptNumbers game =
+            core::keepRefusedNumbers(readOptionValues(), games->keptForShownGame(), storedValues);
+        tellUnsaved(game.unsaved, forms::fromSystemText(games->shownGame()));
+        games->takeShownGame(game.values);
+    }
+    std::optional<core::OptionValues> held;
+    if (settingsHeld)
+        held = core::applyLoadedRecord(Config, {});
+    const core::KeptNumbers folder =
+        core::keepRefusedNumbers(games->folderOptions(), held, storedValues);
+    tellUnsaved(folder.unsaved, {});
+    return folder.values;
+}
+
+void TformPrincipal::tellUnsaved(const std::vector<core::UnsavedNumber>& unsaved,
+                                 const QString& game)
+{
+    for (const core::UnsavedNumber& number : unsaved) {
+        const QString field = numberCaption(number.field);
+        const QString text = QString::fromStdString(number.text);
+        const QString line =
+            game.isEmpty() ? tr("%1 was not saved: it held '%2'").arg(field, text)
+                           : tr("%1 for %2 was not saved: it held '%3'").arg(field, game, text);
+        // A logout saves when asked to and again when it quits: the same line once.
+        if (toldUnsaved.contains(line))
+            continue;
+        toldUnsaved << line;
+        std::cerr << "Quorvelin5200: " << line.toLocal8Bit().constData() << std::endl;
+    }
+}
+
+QString TformPrincipal::numberCaption(core::NumberField field) const
+{
+    return captionWithoutAccelerator(
+        (ui.get()->*kNumberControls[std::size_t(field)].label)->text());
+}
+
+core::TConfigRecord TformPrincipal::recordToSave(const core::OptionValues& values)
+{
+    try {
+        return core::recordForSave(Config, values);
+    } catch (const core::RefusedNumber& refused) {
+        // The edit the message means is the one to correct: focused, its text selected.
+        QLineEdit* edit = ui.get()->*kNumberControls[std::size_t(refused.field())].edit;
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        const QString field = numberCaption(refused.field());
+        if (!refused.outOfRange())
+            throw std::runtime_error(
+                tr("%1: '%2' is not a valid integer value.")
+                    .arg(field, QString::fromStdString(core::numberText(values, refused.field())))
+                    .toStdString());
+        throw std::runtime_error(tr("%1 must be a number from %2 to %3.")
+                                     .arg(field)
+                                     .arg(core::kSmallestNumber)
+                                     .arg(core::kLargestNumber)
+                                     .toStdString());
+    }
+}
+
+bool TformPrincipal::saveForSessionEnd()
+{
+    try {
+        saveSettings(true);
+        return true;
+    } catch (const std::exception& error) {
+        // Nobody may be there to answer a box: the session is ending.
+        std::cerr << "Quorvelin5200: the settings could not be saved: " << error.what()
+                  << std::endl;
+    }
+    return false;
+}
+
+bool TformPrincipal::closeForSessionEnd()
+{
+    // Closed already: saved, or closed without saving by the user's own choice.
+    if (!isVisible())
+        return true;
+    const bool saved = saveForSessionEnd();
+    hide();
+    return saved;
+}
+
+void TformPrincipal::closeEvent(QCloseEvent* event)
+{
+    if (forms::runCloseHandler([this] { FormClose(); }))
+        event->accept();
+    else
+        event->ignore();
+}
+
+core::SwitchStates TformPrincipal::readSwitches() const
+{
+    core::SwitchStates states{};
+    for (const SwitchBox& entry : kSwitchBoxes)
+        states[std::size_t(entry.id)] = (ui.get()->*entry.box)->isChecked();
+    return states;
+}
+
+core::LaunchRequest TformPrincipal::readLaunchRequest() const
+{
+    core::LaunchRequest request;
+    request.romPath = ui->listaArquivos->selectedPath();
+    request.controlIndex = ui->radioControle->itemIndex();
+    request.switches = readSwitches();
+    // Typed text reaches the emulator in the locale's encoding, like a file name would.
+    request.mouse = forms::toSystemText(ui->editMouse->text());
+    request.frame = forms::toSystemText(ui->editFrame->text());
+    request.top = forms::toSystemText(ui->editTop->text());
+    return request;
+}
+
+void TformPrincipal::loadStartupLanguage()
+{
+    core::loadStartupLanguage(
+        core::languageFilePath(Config), languageRecord,
+        [this](const core::TLanguageRecord& language) { ApplyLanguage(language, Config.Control); });
+}
+
+void TformPrincipal::applyLocaleLanguage()
+{
+    // A saved choice wins, even one whose file is gone.
+    if (!Config.LanguageFile.text().empty())
+        return;
+    const auto language = forms::userLocaleLanguage();
+    if (!language)
+        return;
+    const auto path = core::shippedLanguage(forms::programDirectory(), language->languageFile);
+    if (!path)
+        return;
+    // As if chosen in the Languages window: applied, then remembered for the next start (where
+    // the path is too long to be, the next start picks the same again).
+    const bool applied = core::loadStartupLanguage(
+        *path, languageRecord,
+        [this](const core::TLanguageRecord& record) { ApplyLanguage(record, Config.Control); });
+    if (!applied)
+        return;
+    if (const auto stored = core::storableLanguagePath(*path))
+        Config.LanguageFile.assign(*stored);
+}
+
+void TformPrincipal::ApplyLanguage(const core::TLanguageRecord& language,
+                                   const core::ShortString<6>& keyword)
+{
+    using forms::fromAnsi;
+    ui->radioControle->setTitle(fromAnsi(language.Control.text()));
+    ui->radioControle->clearItems();
+    for (const auto* choice : {&language.Keyboard, &language.AnalogicJoystick,
+                               &language.DigitalJoystick, &language.Mouse})
+        ui->radioControle->addItem(fromAnsi(choice->text()));
+    // The saved keyword decides the choice; what was selected before is not carried over.
+    ui->radioControle->setItemIndex(core::controlIndexOf(keyword.text()));
+
+    ui->checkHabilitarPengo->setText(fromAnsi(language.EnablePengoControl.text()));
+    ui->checkRecalibrarJoystick->setText(fromAnsi(language.RecalibrateJoystick.text()));
+    ui->checkBountBob->setText(fromAnsi(language.RunBountBob.text()));
+    ui->checkDesabilitarSom->setText(fromAnsi(language.DisableSound.text()));
+    ui->checkLimitarVelocidade->setText(fromAnsi(language.LimitSpeed.text()));
+    ui->checkDesabilitarJoystick->setText(fromAnsi(language.DisableJoystick.text()));
+    ui->checkModex->setText(fromAnsi(language.Modex.text()));
+    ui->checkDebug->setText(fromAnsi(language.Debug.text()));
+    ui->labelMouse->setText(fromAnsi(language.Mouse.text()));
+    ui->labelFrame->setText(fromAnsi(language.Frame.text()));
+    ui->labelTop->setText(fromAnsi(language.Top.text()));
+    ui->botaoJogar->setText(fromAnsi(language.Run.text()));
+    ui->botaoSobre->setText(fromAnsi(language.About.text()));
+    ui->botaoFechar->setText(fromAnsi(language.Close.text()));
+    resizeLabels();
+}
+
+void TformPrincipal::resizeLabels()
+{
+    // The number labels grow to fit their text from a fixed left edge, whatever the language.
+    forms::fitLabelsToText(this);
+}
+
+core::OptionValues TformPrincipal::readOptionValues() const
+{
+    core::OptionValues values;
+    values.ticked = readSwitches();
+    values.mouse = ui->editMouse->text().toStdString();
+    values.frame = ui->editFrame->text().toStdString();
+    values.top = ui->editTop->text().toStdString();
+    values.controlIndex = ui->radioControle->itemIndex();
+    return values;
+}
+
+void TformPrincipal::writeOptionValues(const core::OptionValues& values)
+{
+    for (const SwitchBox& entry : kSwitchBoxes)
+        (ui.get()->*entry.box)->setChecked(values.ticked[std::size_t(entry.id)]);
+    ui->editMouse->setText(QString::fromStdString(values.mouse));
+    ui->editFrame->setText(QString::fromStdString(values.frame));
+    ui->editTop->setText(QString::fromStdString(values.top));
+}
+
+void TformPrincipal::showOptionValues(const core::OptionValues& values)
+{
+    writeOptionValues(values);
+    ui->radioControle->setItemIndex(values.controlIndex);
+}
+
+void TformPrincipal::botaoJogarClick()
+{
+    forms::runHandler([this] {
+        games->takeShownGame();
+        userStores->save([this] { games->save(); }, UserStoreFailure::Tell::AfterHandler);
+        emulator->play(core::buildEmulatorCommand(readLaunchRequest()));
+    });
+}
+
+QString TformPrincipal::commandLineText() const
+{
+    return shownCommand->text();
+}
+
+void TformPrincipal::copyCommandLine()
+{
+    shownCommand->copy();
+}
+
+void TformPrincipal::botaoSobreClick()
+{
+    createOtherWindows();
+    AboutBox->exec();
+}
+
+void TformPrincipal::botaoFecharClick()
+{
+    close();
+}
+
+void TformPrincipal::botaoIdiomaClick()
+{
+    createOtherWindows();
+    formLanguage->exec();
+}
+
+void TformPrincipal::keepStoredCaptions()
+{
+    storedValues = readOptionValues();
+    storedControlCaption = ui->radioControle->title();
+    for (const SwitchBox& entry : kSwitchBoxes)
+        storedCaptions.emplace_back((ui.get()->*entry.box), (ui.get()->*entry.box)->text());
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(ui->botaoJogar),
+                                    static_cast<QAbstractButton*>(ui->botaoSobre),
+                                    static_cast<QAbstractButton*>(ui->botaoFechar)})
+        storedCaptions.emplace_back(button, button->text());
+    for (QLabel* label : {ui->labelMouse, ui->labelFrame, ui->labelTop})
+        storedCaptions.emplace_back(label, label->text());
+}
+
+void TformPrincipal::restoreStoredState()
+{
+    for (const auto& [widget, text] : storedCaptions) {
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(text);
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setText(text);
+    }
+    ui->radioControle->setTitle(storedControlCaption);
+    writeOptionValues(storedValues);
+    resizeLabels();
+}
+
+void TformPrincipal::chooseRomFolder()
+{
+    folders->chooseRomFolder();
+}
+
+void TformPrincipal::openRomFolder(const std::string& folder)
+{
+    folders->openRomFolder(folder);
+}
+
+void TformPrincipal::startInCurrentFolder()
+{
+    if (settingsFile.isOpen())
+        settingsFile.close();
+    games->leaveFolder();
+    Config = core::TConfigRecord{};
+    restoreStoredState();
+    forms::runHandler([this] { FormCreate(); });
+    ui->listaArquivos->setDirectory(core::currentDirectory());
+    ui->listaArquivos->reread();
+}
+
+void TformPrincipal::openPath(const std::string& path)
+{
+    folders->openPath(path);
+}
+
+void TformPrincipal::selectRom(const std::string& name)
+{
+    folders->selectRom(name);
+}
+
+void TformPrincipal::takeHandedOver(const std::string& started, const std::string& path)
+{
+    // A question or a chooser is open: it is what the player must answer first, and a folder
+    // switched beneath it would change what the answer applies to.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        forms::bringToFront(modal);
+        return;
+    }
+    forms::bringToFront(this);
+    folders->openRequested(started, path);
+}
+
+void TformPrincipal::rememberCurrentFolder()
+{
+    folders->rememberCurrentFolder();
+}
