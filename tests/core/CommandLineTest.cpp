@@ -79,7 +79,9 @@ TEST_P(CommandLineTest, ActsBeforeAnyWindow)
 
     EXPECT_EQ(applied.exitStatus, c.status);
     EXPECT_EQ(applied.romName, c.romName);
-    EXPECT_EQ(applied.refusedPath, c.refused);
+    EXPECT_EQ(applied.refusedKind, c.refused);
+    // A refused path travels as given, beside the fault's text.
+    EXPECT_EQ(applied.refusedPath, c.refused ? arguments.back() : std::string());
     // Relative paths are made absolute from where the program started.
     const std::string given = std::string(c.path).empty() ? std::string() : place(c.path);
     const bool relative = !given.empty() && !std::filesystem::path(given).is_absolute();
@@ -197,6 +199,16 @@ TEST(CommandLine, HelpAndVersionNameTheProgram)
     EXPECT_EQ(core::versionText().rfind("Quorvelin5200 ", 0), 0u);
     EXPECT_EQ(core::helpText().rfind(kUsage, 0), 0u);
     EXPECT_NE(core::helpText().find("--version"), std::string::npos);
+}
+
+// The help is read in a terminal: no line wider than 80 columns, every line ended.
+TEST(CommandLine, HelpFitsATerminal)
+{
+    std::istringstream help(core::helpText());
+    std::string line;
+    while (std::getline(help, line))
+        EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_EQ(core::helpText().back(), '\n');
 }
 
 } // namespace

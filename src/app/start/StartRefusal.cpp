@@ -14,25 +14,22 @@
 #include <cstdlib>
 #include <optional>
 
-namespace {
-
-QString refusalText(const core::AppliedCommandLine& refused)
+QString startRefusalText(const core::AppliedCommandLine& refused)
 {
     const auto tr = [](const char* text) {
         return QCoreApplication::translate("StartRefusal", text);
     };
-    const std::string& fault = refused.fault;
-    // The path as given, the part of the fault before its reason.
-    const QString path =
-        QDir::toNativeSeparators(forms::fromSystemText(fault.substr(0, fault.rfind(": "))));
-    if (refused.refusedPath == core::PathKind::OtherFile)
+    const QString path = QDir::toNativeSeparators(forms::fromSystemText(refused.refusedPath));
+    if (refused.refusedKind == core::PathKind::OtherFile)
         return tr("%1 cannot be opened: it is neither a ROM image (*.bin, *.a52) nor a folder.")
             .arg(path);
-    if (refused.refusedPath == core::PathKind::Missing)
+    if (refused.refusedKind == core::PathKind::Missing)
         return tr("%1 cannot be opened: there is no such file or folder.").arg(path);
     return tr("The program was started with an argument it does not take: %1")
-        .arg(forms::fromSystemText(fault));
+        .arg(forms::fromSystemText(refused.fault));
 }
+
+namespace {
 
 // Runs show in an application of its own, made for it; a window system that cannot be opened
 // ends the run with failureStatus.
@@ -60,7 +57,7 @@ int refuseStart(char* program, const core::AppliedCommandLine& refused, bool see
         return core::kUsageExitStatus;
 #endif
     inApplication(program, core::kUsageExitStatus,
-                  [&refused] { forms::showErrorBox(refusalText(refused)); });
+                  [&refused] { forms::showErrorBox(startRefusalText(refused)); });
     return core::kUsageExitStatus;
 }
 

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 #include <string>
 
 namespace core {
 struct AppliedCommandLine;
 }
+
+// What the box says of a refused start, in the user's language: the path by its own name.
+QString startRefusalText(const core::AppliedCommandLine& refused);
 
 // A start refused for its argument has said why on standard error; started from a menu or a
 // file manager nobody sees that, so the reason is shown in the error box as well, where there

@@ -54,13 +54,20 @@ std::string helpText()
 #endif
     return usageText() +
            "Lists the ROM images (*.bin, *.a52) of DIR, or of the current directory, and\n"
-           "starts the 5200 emulator on the one picked. Given a ROM image, it opens the ROM's\n"
-           "folder with that ROM selected. Without DIR, started in a folder with no ROM\n"
-           "images and no settings file, it opens the last ROM folder used. Settings and\n"
-           "language files are kept in the ROM folder (or per user, in\n" +
+           "starts the 5200 emulator on the one picked. Given a ROM image, it opens the\n"
+           "ROM's folder with that ROM selected. Without DIR, started in a folder with no\n"
+           "ROM images and no settings file, it opens the last ROM folder used.\n"
+           "\n"
+           "Play runs the ROM folder's own 5200 once you have trusted it (the first Play\n"
+           "asks), else the emulator chosen in the window, else 5200 on PATH.\n"
+           "\n"
+           "Settings and language files are kept in the ROM folder. Per user, in\n"
+           "  " +
            userFolder +
-           ", where the folder keeps none); 5200 is looked up\n"
-           "there first, then on PATH.\n"
+           ",\n"
+           "are the recent folders, the settings of folders that keep none, the chosen\n"
+           "emulator, the trusted programs, the options kept per game, the last folder's\n"
+           "options and the window's place.\n"
            "\n"
            "One launcher runs per user and display: started again, it hands the folder or\n"
            "ROM to the running one, which comes to the front, and exits.\n"
@@ -135,14 +142,16 @@ AppliedCommandLine applyCommandLine(const std::vector<std::string>& arguments, s
         }
         if (kind == PathKind::OtherFile) {
             applied.fault = path + ": not a ROM image (*.bin, *.a52) or a folder";
-            applied.refusedPath = kind;
+            applied.refusedKind = kind;
+            applied.refusedPath = path;
             break;
         }
         // Made absolute before the folder is entered: relative, it names a place from here.
         const std::string absolute = absolutePath(path, currentDirectory());
         if (const auto reason = enterStartDirectory(folder)) {
             applied.fault = path + ": " + *reason;
-            applied.refusedPath = kind;
+            applied.refusedKind = kind;
+            applied.refusedPath = path;
             break;
         }
         applied.path = absolute;

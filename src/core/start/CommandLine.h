@@ -46,10 +46,11 @@ std::optional<std::string> enterStartDirectory(const std::string& directory);
 struct AppliedCommandLine
 {
     std::optional<int> exitStatus; // set: the run ends now, with this status
-    // A refused run: the fault as printed (after the program's name), and what a refused path
-    // named, for a box that says it in the user's language.
+    // A refused run: the fault as printed (after the program's name), and for a refused path
+    // what it named and the path itself as given, for a box that says it in the user's language.
     std::string fault;
-    std::optional<PathKind> refusedPath;
+    std::optional<PathKind> refusedKind;
+    std::string refusedPath;
     std::string path;    // the path given, absolute (from where the program started); or empty
     std::string romName; // a ROM image given: its name in its folder, which is now current
     bool newInstance = false;
