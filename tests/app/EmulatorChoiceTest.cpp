@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -93,6 +94,9 @@ ModalWatcher::Action chooseInTheDialog(const QString& program)
             // QFileDialog::accept() checks the file, as its Open button does.
             return static_cast<QDialog*>(dialog)->accept();
         }
+        // The kind the program's name says, as it is proposed.
+        if (modal->objectName() == "emulatorSetup")
+            return modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         modal->close();
     };
 }
@@ -290,7 +294,8 @@ void EmulatorChoiceTest::aChosenProgramThatHasGoneIsReportedByName()
              AppFixture::control<QPushButton>(formPrincipal, "botaoJogar")->actions())
             if (action->text() == QString("Emulator\u2026"))
                 action->trigger();
-        QCOMPARE(watcher.windows.size(), 1);
+        // The file dialog, then the kind of its command line.
+        QCOMPARE(watcher.windows.size(), 2);
     }
     QCOMPARE(playAndWaitForLines(1), QStringList());
     QCOMPARE(ran(), QStringList{"chosen"});

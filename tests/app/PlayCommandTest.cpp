@@ -160,14 +160,16 @@ void PlayCommandTest::contextMenusOfPlayAndTheListCopy_data()
     QTest::newRow("Play") << "botaoJogar"
                           << QStringList{"Copy command line", "", QString("Emulator\u2026"),
                                          "Play runs <ROM folder>/5200"};
-    // The list's menu also opens other ROM folders and keeps options per game.
+    // The list's menu also opens other ROM folders, keeps options per game and says which
+    // emulator the game plays on.
     QTest::newRow("ROM list") << "listaArquivos"
                               << QStringList{"Copy command line",
                                              QString("Choose ROM folder\u2026"),
                                              "Recent ROM folders",
                                              "",
                                              "&Keep these options for this game",
-                                             "&Forget this game's options"};
+                                             "&Forget this game's options",
+                                             "Play runs <ROM folder>/5200"};
 }
 
 void PlayCommandTest::contextMenusOfPlayAndTheListCopy()

@@ -106,3 +106,29 @@ TEST(EmulatorLookup, Order)
 }
 
 } // namespace
+
+namespace {
+
+// A game's own emulator is the player's choice for that very game: it comes before the
+// folder's program, trusted or not, and one that has gone is an error, as a choice always is.
+TEST(EmulatorLookup, AGamesOwnEmulatorComesFirst)
+{
+    for (const Own own : {Own::None, Own::Trusted, Own::NotTrusted}) {
+        EmulatorCandidates forGame = candidates(own, Chosen::There, true);
+        forGame.chosenForGame = true;
+        const EmulatorLookup found = core::lookUpEmulator(forGame);
+        EXPECT_EQ(found.outcome, Outcome::Run);
+        EXPECT_EQ(found.program, kChosen);
+        EXPECT_EQ(found.source, EmulatorSource::Chosen);
+
+        forGame = candidates(own, Chosen::Gone, true);
+        forGame.chosenForGame = true;
+        EXPECT_EQ(core::lookUpEmulator(forGame).outcome, Outcome::ChosenMissing);
+    }
+    // Without a choice for the game, the order is as ever.
+    EmulatorCandidates folder = candidates(Own::Trusted, Chosen::None, true);
+    folder.chosenForGame = true;
+    EXPECT_EQ(core::lookUpEmulator(folder).program, kOwn);
+}
+
+} // namespace

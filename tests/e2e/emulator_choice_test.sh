@@ -97,8 +97,11 @@ for _ in 1 2 3; do
     xdotool key Return
     sleep 0.5
 done
+# Then the kind of command line it takes, told by its name: Return keeps it.
+setup="$(shown_window '^Emulator$')" || fail "no setup dialog after the file dialog"
+xdotool windowfocus --sync "$setup" key --clearmodifiers Return
 expect_started chosen
-[ "$(sed -n 2p "$XDG_CONFIG_HOME/quorvelin5200/emulator")" = "$chosen_dir/5200" ] ||
+[ "$(sed -n 2p "$XDG_CONFIG_HOME/quorvelin5200/emulator")" = "$chosen_dir/5200	5200	" ] ||
     fail "the choice was not kept: $(cat "$XDG_CONFIG_HOME/quorvelin5200/emulator")"
 
 # The next run plays it unasked, from the ROM folder's own settings as before.

@@ -18,8 +18,10 @@ QStringList openContextMenu(QWidget* widget, bool triggerFirst)
         if (!menu)
             return;
         poll.stop();
+        // What the menu shows: an entry hidden for this row is not one.
         for (QAction* action : menu->actions())
-            entries << action->text();
+            if (action->isVisible())
+                entries << action->text();
         if (triggerFirst && !menu->actions().isEmpty())
             menu->actions().first()->trigger();
         menu->close();

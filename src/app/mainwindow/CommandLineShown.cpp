@@ -13,6 +13,8 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include <stdexcept>
+
 CommandLineShown::CommandLineShown(QWidget* playButton, QWidget* romList,
                                    std::function<core::EmulatorCommand()> commandNow,
                                    std::function<std::optional<std::string>()> programNow)
@@ -42,7 +44,14 @@ bool CommandLineShown::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == playButton_ && event->type() == QEvent::ToolTip) {
         forms::runHandler([&] {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), playButton_);
+            // A Play that would be refused says why instead, without a box.
+            QString shown;
+            try {
+                shown = text();
+            } catch (const std::runtime_error& refused) {
+                shown = QString::fromUtf8(refused.what());
+            }
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), shown, playButton_);
         });
         return true;
     }

@@ -2,19 +2,22 @@
 #include "app/mainwindow/EmulatorChoice.h"
 
 #include "core/files/PathNames.h"
-#include "core/launch/EmulatorCommand.h"
 #include "core/launch/EmulatorLookup.h"
+#include "core/launch/KnownEmulators.h"
 #include "core/launch/ProgramLookup.h"
 #include "forms/platform/SystemText.h"
 #include "forms/run/EmulatorDialog.h"
+#include "forms/run/EmulatorSetupDialog.h"
 #include "forms/run/ProgramStarter.h"
 #include "forms/run/TrustBox.h"
 #include "forms/toolkit/ErrorBox.h"
 #include "forms/toolkit/HandlerGuard.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QDir>
 #include <QEvent>
+#include <QStringList>
 #include <QWidget>
 
 #include <iostream>
@@ -30,32 +33,71 @@ QString menuPath(const std::string& path)
         .replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+// The program, with its kind where it is not the original's.
+QString programAndKind(const core::EmulatorSetup& setup)
+{
+    if (setup.kind == core::EmulatorKind::Original)
+        return menuPath(setup.program);
+    return QStringLiteral("%1 (%2)").arg(menuPath(setup.program),
+                                         forms::emulatorKindText(setup.kind));
+}
+
 } // namespace
 
-EmulatorChoice::EmulatorChoice(QWidget* playButton, std::string userFolder,
+// What the lookup found, and the command line of its kind: the choice's where the lookup took
+// the choice, the original's for a program found by its name.
+struct EmulatorChoice::Found
+{
+    core::EmulatorLookup lookup;
+    std::optional<core::EmulatorSetup> choice; // the game's own emulator, else the one for all
+    bool forGame = false;
+
+    core::EmulatorSetup setup() const
+    {
+        if (lookup.source == core::EmulatorSource::Chosen && choice &&
+            choice->program == lookup.program)
+            return *choice;
+        return {lookup.program, core::EmulatorKind::Original, {}};
+    }
+};
+
+EmulatorChoice::EmulatorChoice(QWidget* playButton, QWidget* romList, std::string userFolder,
                                UserStoreFailure& stores)
-    : QObject(playButton), playButton_(playButton), stores_(stores), chosen_(userFolder),
-      trusted_(userFolder), programShown_(new QAction(playButton))
+    : QObject(playButton), playButton_(playButton), romList_(romList), stores_(stores),
+      chosen_(userFolder), trusted_(userFolder), programShown_(new QAction(playButton)),
+      gameProgramShown_(new QAction(romList))
 {
     auto* choose = new QAction(tr("Emulator…"), playButton);
     connect(choose, &QAction::triggered, this,
             [this] { forms::runHandler([this] { chooseProgram(); }); });
     auto* separator = new QAction(playButton);
     separator->setSeparator(true);
-    // Only says what Play would run: written each time the menu opens.
+    // Only say what Play would run: written each time the menu opens.
     programShown_->setEnabled(false);
+    gameProgramShown_->setEnabled(false);
     playButton->setContextMenuPolicy(Qt::ActionsContextMenu);
     playButton->addActions({separator, choose, programShown_});
     playButton->installEventFilter(this);
+    // A right-click lands on the list's viewport.
+    romList->installEventFilter(this);
+    if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(romList))
+        scrolled->viewport()->installEventFilter(this);
+}
+
+void EmulatorChoice::setGameSteps(GameSteps steps)
+{
+    game_ = std::move(steps);
+    romList_->addAction(gameProgramShown_);
 }
 
 EmulatorChoice::~EmulatorChoice()
 {
     // Another try for a save that failed before; the player has been told of it already.
-    if (loaded_) {
+    if (choiceLoaded_) {
         try {
             chosen_.save();
-            trusted_.save();
+            if (loaded_)
+                trusted_.save();
         } catch (const std::exception& error) {
             std::cerr << "Quorvelin5200: the emulator settings could not be kept: " << error.what()
                       << std::endl;
@@ -63,11 +105,19 @@ EmulatorChoice::~EmulatorChoice()
     }
 }
 
-void EmulatorChoice::loadStores()
+void EmulatorChoice::loadChoice()
 {
-    if (loaded_)
+    if (choiceLoaded_)
         return;
     chosen_.load();
+    choiceLoaded_ = true;
+}
+
+void EmulatorChoice::loadStores()
+{
+    loadChoice();
+    if (loaded_)
+        return;
     trusted_.load();
     loaded_ = true;
 }
@@ -79,47 +129,107 @@ void EmulatorChoice::saveStores()
     stores_.save([this] { trusted_.save(); }, UserStoreFailure::Tell::Now);
 }
 
-core::EmulatorLookup EmulatorChoice::lookUp()
+EmulatorChoice::Found EmulatorChoice::lookUp()
 {
     loadStores();
-    return core::lookUpEmulator(core::findEmulatorCandidates(
-        core::kEmulatorProgram, core::currentDirectory(), chosen_.program(),
-        core::searchPathOfProcess(), core::programExtensionsOfProcess(),
-        [this](const std::string& program) {
-            return trusted_.isTrusted(program, digests_.sha256(program));
-        }));
+    Found found;
+    if (game_.own)
+        found.choice = game_.own();
+    found.forGame = found.choice.has_value();
+    if (!found.forGame)
+        found.choice = chosen_.setup();
+    const std::optional<std::string> program =
+        found.choice ? std::optional<std::string>(found.choice->program) : std::nullopt;
+    core::EmulatorCandidates candidates = core::findEmulatorCandidates(
+        core::kEmulatorProgram, core::currentDirectory(), program, core::searchPathOfProcess(),
+        core::programExtensionsOfProcess(), [this](const std::string& path) {
+            return trusted_.isTrusted(path, digests_.sha256(path));
+        });
+    candidates.chosenForGame = found.forGame;
+    found.lookup = core::lookUpEmulator(candidates);
+    return found;
 }
 
 std::optional<std::string> EmulatorChoice::programNow()
 {
-    const core::EmulatorLookup lookup = lookUp();
-    if (lookup.outcome == Outcome::NotFound)
+    const Found found = lookUp();
+    if (found.lookup.outcome == Outcome::NotFound)
         return std::nullopt;
-    return lookup.program;
+    return found.lookup.program;
 }
 
-void EmulatorChoice::play(const core::EmulatorCommand& command)
+core::EmulatorKind EmulatorChoice::kindNow()
 {
-    core::EmulatorLookup lookup = lookUp();
-    if (lookup.outcome == Outcome::AskFirst && !askAboutFolderProgram(lookup))
+    // With nothing chosen, whatever Play finds takes the launcher's own options: the trusted
+    // programs are read at the first Play, tooltip or menu, not here.
+    loadChoice();
+    if (!(game_.own && game_.own()) && !chosen_.setup())
+        return core::EmulatorKind::Original;
+    return lookUp().setup().kind;
+}
+
+std::optional<core::EmulatorSetup> EmulatorChoice::chosenForAll()
+{
+    loadChoice();
+    return chosen_.setup();
+}
+
+core::EmulatorCommand EmulatorChoice::commandNow(const core::LaunchRequest& request,
+                                                 const core::CartridgeFacts& cartridge)
+{
+    return core::buildEmulatorCommand(request, lookUp().setup(), cartridge);
+}
+
+void EmulatorChoice::play(const core::LaunchRequest& request, const core::CartridgeFacts& cartridge)
+{
+    Found found = lookUp();
+    if (found.lookup.outcome == Outcome::AskFirst && !askAboutFolderProgram(found.lookup))
         return;
+    core::EmulatorSetup setup = found.setup();
     for (;;) {
+        // Refused here, before anything starts, when the options do not fit the kind.
+        const core::EmulatorCommand command = core::buildEmulatorCommand(request, setup, cartridge);
         try {
-            forms::startEmulator(command, lookup, playButton_->window());
+            forms::startEmulator(command, found.lookup, playButton_->window(), setup.kind);
             return;
         } catch (const forms::EmulatorNotStarted& error) {
-            if (!forms::showErrorBoxOffering(QString::fromUtf8(error.what()),
-                                             tr("&Choose emulator…")) ||
-                !askForProgram())
+            if (!offerAnother(QString::fromUtf8(error.what())))
                 return;
         }
         // The new choice, at once, for this Play.
-        const std::string program = chosen_.program().value_or(std::string());
-        lookup = {core::isStartableProgram(program) ? Outcome::Run : Outcome::ChosenMissing,
-                  program,
-                  core::EmulatorSource::Chosen,
-                  {}};
+        found = lookUp();
+        setup = found.setup();
+        found.lookup = {core::isStartableProgram(setup.program) ? Outcome::Run
+                                                                : Outcome::ChosenMissing,
+                        setup.program,
+                        core::EmulatorSource::Chosen,
+                        {}};
     }
+}
+
+bool EmulatorChoice::offerAnother(const QString& error)
+{
+    // Nothing chosen and no 5200 anywhere: an emulator the player has installed is offered by
+    // name.
+    std::optional<core::EmulatorSetup> known;
+    if (lookUp().lookup.outcome == Outcome::NotFound)
+        known = core::findKnownEmulator(core::currentDirectory(), core::searchPathOfProcess(),
+                                        core::programExtensionsOfProcess());
+    QStringList offers{tr("&Choose emulator…")};
+    if (known)
+        offers << tr("&Use %1 (%2)")
+                      .arg(forms::emulatorKindText(known->kind), menuPath(known->program));
+    const int answer = forms::showErrorBoxOffering(error, offers);
+    if (answer == 0)
+        return askForProgram();
+    if (answer == 1 && known) {
+        // For every game: it is what the launcher found, not a choice for one of them.
+        chosen_.choose(known);
+        saveStores();
+        emit choiceChanged();
+        return true;
+    }
+    return false;
 }
 
 bool EmulatorChoice::askAboutFolderProgram(core::EmulatorLookup& lookup)
@@ -151,14 +261,35 @@ bool EmulatorChoice::askAboutFolderProgram(core::EmulatorLookup& lookup)
     return false;
 }
 
+void EmulatorChoice::keep(const core::EmulatorSetup& setup)
+{
+    // While a game with options of its own is selected, the choice is that game's.
+    if (game_.keep && game_.keep(setup)) {
+        emit choiceChanged();
+        return;
+    }
+    chosen_.choose(setup);
+    saveStores();
+    emit choiceChanged();
+}
+
 bool EmulatorChoice::askForProgram()
 {
-    loadStores();
-    const auto program = forms::chooseEmulatorProgram(playButton_->window(), chosen_.program());
+    const Found found = lookUp();
+    const std::optional<core::EmulatorSetup>& current = found.choice;
+    const auto program = forms::chooseEmulatorProgram(
+        playButton_->window(),
+        current ? std::optional<std::string>(current->program) : std::nullopt);
     if (!program)
         return false;
-    chosen_.choose(program);
-    saveStores();
+    // The same program keeps its kind and arguments; another is told by its name.
+    core::EmulatorSetup proposed{*program, core::kindOfProgram(*program), {}};
+    if (current && current->program == *program)
+        proposed = *current;
+    const auto setup = forms::askEmulatorSetup(playButton_->window(), proposed);
+    if (!setup)
+        return false;
+    keep(*setup);
     return true;
 }
 
@@ -167,30 +298,43 @@ void EmulatorChoice::chooseProgram()
     askForProgram();
 }
 
-void EmulatorChoice::showProgramNow()
+QString EmulatorChoice::runsText(const Found& found) const
 {
-    const core::EmulatorLookup lookup = lookUp();
+    const core::EmulatorLookup& lookup = found.lookup;
     switch (lookup.outcome) {
     case Outcome::Run:
-        programShown_->setText(tr("Play runs %1").arg(menuPath(lookup.program)));
-        break;
+        return tr("Play runs %1").arg(programAndKind(found.setup()));
     case Outcome::AskFirst:
-        programShown_->setText(tr("Play asks before it runs %1").arg(menuPath(lookup.program)));
-        break;
+        return tr("Play asks before it runs %1").arg(menuPath(lookup.program));
     case Outcome::ChosenMissing:
-        programShown_->setText(
-            tr("The emulator chosen is missing: %1").arg(menuPath(lookup.program)));
-        break;
+        return tr("The emulator chosen is missing: %1").arg(menuPath(lookup.program));
     case Outcome::NotFound:
-        programShown_->setText(tr("No emulator found"));
         break;
     }
+    return tr("No emulator found");
+}
+
+void EmulatorChoice::showProgramNow()
+{
+    programShown_->setText(runsText(lookUp()));
+}
+
+void EmulatorChoice::showGameProgram()
+{
+    const Found found = lookUp();
+    gameProgramShown_->setText(found.forGame
+                                   ? tr("This game plays on %1").arg(programAndKind(*found.choice))
+                                   : runsText(found));
 }
 
 bool EmulatorChoice::eventFilter(QObject* watched, QEvent* event)
 {
-    // Before the menu is made from the button's actions.
-    if (watched == playButton_ && event->type() == QEvent::ContextMenu)
-        forms::runHandler([this] { showProgramNow(); });
+    // Before the menu is made from the widget's actions.
+    if (event->type() == QEvent::ContextMenu) {
+        if (watched == playButton_)
+            forms::runHandler([this] { showProgramNow(); });
+        else
+            forms::runHandler([this] { showGameProgram(); });
+    }
     return QObject::eventFilter(watched, event);
 }

@@ -5,9 +5,14 @@
 #include "forms/toolkit/HandlerGuard.h"
 #include "forms/toolkit/TFileListBox.h"
 
+#include "core/launch/CartridgeType.h"
+
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QItemSelectionModel>
+
+#include <filesystem>
+#include <system_error>
 
 GameOptionsShown::GameOptionsShown(forms::TFileListBox* list, const std::string& userFolder,
                                    WindowSteps steps)
@@ -19,7 +24,12 @@ GameOptionsShown::GameOptionsShown(forms::TFileListBox* list, const std::string&
     separator->setSeparator(true);
     keep_ = new QAction(tr("&Keep these options for this game"), list);
     forget_ = new QAction(tr("&Forget this game's options"), list);
-    list->addActions({separator, keep_, forget_});
+    // Only a 16 KiB image can be either; emulators told the type cannot tell them apart.
+    twoChips_ = new QAction(tr("16 KiB cartridge of t&wo chips"), list);
+    twoChips_->setCheckable(true);
+    list->addActions({separator, keep_, forget_, twoChips_});
+    connect(twoChips_, &QAction::triggered, this,
+            [this](bool checked) { forms::runHandler([this, checked] { setTwoChips(checked); }); });
     connect(keep_, &QAction::triggered, this,
             [this] { forms::runHandler([this] { keepForSelectedGame(); }); });
     connect(forget_, &QAction::triggered, this,
@@ -62,6 +72,26 @@ std::optional<core::OptionValues> GameOptionsShown::keptForShownGame() const
     return showsGame() ? store_.find(folder_, shown_) : std::nullopt;
 }
 
+std::optional<core::EmulatorSetup> GameOptionsShown::shownGameEmulator() const
+{
+    return showsGame() ? store_.emulatorOf(folder_, shown_) : std::nullopt;
+}
+
+bool GameOptionsShown::keepShownGameEmulator(const std::optional<core::EmulatorSetup>& setup)
+{
+    if (!showsGame())
+        return false;
+    store_.keepEmulator(folder_, shown_, setup);
+    emit shownGameChanged();
+    return true;
+}
+
+bool GameOptionsShown::selectedHasTwoChips() const
+{
+    const std::string game = selectedGame();
+    return !game.empty() && store_.twoChips(folder_, game);
+}
+
 void GameOptionsShown::save()
 {
     store_.save();
@@ -100,6 +130,7 @@ void GameOptionsShown::selectionMoved()
         atSelection_ = folder;
     }
     updateActions();
+    emit shownGameChanged();
 }
 
 void GameOptionsShown::listAboutToChange()
@@ -120,6 +151,7 @@ void GameOptionsShown::listChanged()
     atSelection_ = steps_.read();
     updateMarks();
     updateActions();
+    emit shownGameChanged();
 }
 
 void GameOptionsShown::keepForSelectedGame()
@@ -128,12 +160,15 @@ void GameOptionsShown::keepForSelectedGame()
     if (game.empty() || showsGame())
         return;
     store_.keep(folder_, game, steps_.read());
+    if (steps_.emulator)
+        store_.keepEmulator(folder_, game, steps_.emulator());
     // The changes made since this game was selected were made for it: the folder keeps what it
     // had, and the controls stay as they are.
     folderValues_ = atSelection_;
     shown_ = game;
     updateMarks();
     updateActions();
+    emit shownGameChanged();
 }
 
 void GameOptionsShown::forgetShownGame()
@@ -145,6 +180,17 @@ void GameOptionsShown::forgetShownGame()
     steps_.show(folderValues_);
     atSelection_ = folderValues_;
     updateMarks();
+    updateActions();
+    emit shownGameChanged();
+}
+
+void GameOptionsShown::setTwoChips(bool twoChips)
+{
+    // The layout is the game's own: a game without options of its own gets them first.
+    if (!showsGame())
+        keepForSelectedGame();
+    if (showsGame())
+        store_.keepTwoChips(folder_, shown_, twoChips);
     updateActions();
 }
 
@@ -159,4 +205,11 @@ void GameOptionsShown::updateActions()
     const bool selected = !selectedGame().empty();
     keep_->setEnabled(hasStore_ && selected && !showsGame());
     forget_->setEnabled(hasStore_ && showsGame());
+    std::error_code error;
+    const std::uintmax_t size =
+        selected ? std::filesystem::file_size(std::filesystem::u8path(list_->selectedPath()), error)
+                 : 0;
+    twoChips_->setVisible(selected && !error && core::hasTwoLayouts(size));
+    twoChips_->setEnabled(hasStore_);
+    twoChips_->setChecked(selectedHasTwoChips());
 }

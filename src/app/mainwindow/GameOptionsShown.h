@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/launch/EmulatorKind.h"
 #include "core/records/SettingsRecord.h"
 #include "core/user/GameOptions.h"
 
@@ -22,8 +23,10 @@ class TFileListBox;
 // is that game's: taken into the store when another row is selected, at Play, at a close and at
 // a folder switch. Play reads only the controls, and the folder's settings record is saved from
 // folderOptions(), so that it never holds a game's options. The ROM list's menu keeps and
-// forgets a game's options, and the list marks the games that have them. Games are known by the
-// list's folder and their file name.
+// forgets a game's options, and the list marks the games that have them. A game with options of
+// its own keeps the emulator chosen for every game when they are kept, and may have one of its
+// own chosen while it is selected; its menu also says whether a 16 KiB cartridge is of two
+// chips. Games are known by the list's folder and their file name.
 class GameOptionsShown : public QObject
 {
     Q_OBJECT
@@ -32,6 +35,8 @@ public:
     {
         std::function<core::OptionValues()> read;            // the controls now
         std::function<void(const core::OptionValues&)> show; // onto the controls
+        // The emulator chosen for every game, which a game keeps with its options.
+        std::function<std::optional<core::EmulatorSetup>()> emulator;
     };
 
     // The store is read here, once: rows are marked from memory, never from the disk.
@@ -52,10 +57,20 @@ public:
     // the controls changed them.
     const std::string& shownGame() const { return shown_; }
     std::optional<core::OptionValues> keptForShownGame() const;
+    // The shown game's own emulator; and another for it, which only a game shown takes (false
+    // otherwise).
+    std::optional<core::EmulatorSetup> shownGameEmulator() const;
+    bool keepShownGameEmulator(const std::optional<core::EmulatorSetup>& setup);
+    // Whether the selected game's 16 KiB cartridge is of two chips.
+    bool selectedHasTwoChips() const;
     // Writes the store when it changed; throws IoError when the per-user folder takes no file.
     void save();
     // The folder is left: the controls belong to no game until the next folder is listed.
     void leaveFolder();
+
+signals:
+    // Another game is shown, or the shown game's emulator changed.
+    void shownGameChanged();
 
 private:
     void selectionMoved();
@@ -63,6 +78,7 @@ private:
     void listChanged();
     void keepForSelectedGame();
     void forgetShownGame();
+    void setTwoChips(bool twoChips);
     void showFolderValues();
     std::string selectedGame() const;
     void updateMarks();
@@ -74,6 +90,7 @@ private:
     WindowSteps steps_;
     QAction* keep_;
     QAction* forget_;
+    QAction* twoChips_;
     std::string folder_; // the listed folder's full path
     std::string shown_;  // the game whose options the controls show; empty: the folder's
     core::OptionValues folderValues_; // the folder's options while a game's are shown

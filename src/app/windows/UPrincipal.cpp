@@ -7,6 +7,7 @@
 #include "app/mainwindow/FolderSwitch.h"
 #include "app/mainwindow/GameOptionsShown.h"
 #include "app/mainwindow/KeptWindowPlace.h"
+#include "app/mainwindow/KindOptionsShown.h"
 #include "app/mainwindow/LastFolderDefaults.h"
 #include "app/mainwindow/UserStoreFailure.h"
 #include "app/start/ApplicationWindows.h"
@@ -26,6 +27,7 @@
 #include "forms/platform/Translations.h"
 #include "forms/platform/UserFolder.h"
 #include "forms/platform/WindowToFront.h"
+#include "forms/run/EmulatorSetupDialog.h"
 #include "forms/toolkit/ApplicationTitle.h"
 #include "forms/toolkit/GrowingLayout.h"
 #include "forms/toolkit/HandlerGuard.h"
@@ -36,8 +38,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 TformPrincipal* formPrincipal = nullptr;
 
@@ -114,10 +119,16 @@ TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* 
     resizeLabels();
     keepStoredCaptions();
     shownCommand = new CommandLineShown(
-        ui->botaoJogar, ui->listaArquivos,
-        [this] { return core::buildEmulatorCommand(readLaunchRequest()); },
+        ui->botaoJogar, ui->listaArquivos, [this] { return commandNow(); },
         [this] { return emulator->programNow(); });
-    emulator = new EmulatorChoice(ui->botaoJogar, userFolder, *userStores);
+    emulator = new EmulatorChoice(ui->botaoJogar, ui->listaArquivos, userFolder, *userStores);
+    kindOptions = new KindOptionsShown(
+        this, {ui->radioControle,
+               {ui->checkHabilitarPengo, ui->checkRecalibrarJoystick, ui->checkBountBob,
+                ui->checkDesabilitarSom, ui->checkLimitarVelocidade, ui->checkDesabilitarJoystick,
+                ui->checkModex, ui->checkDebug},
+               {ui->editMouse, ui->editFrame, ui->editTop},
+               {ui->labelMouse, ui->labelFrame, ui->labelTop}});
     folders = new FolderSwitch(this, ui->listaArquivos, userFolder, std::move(recentFolders),
                                {[this] { return forms::runCloseHandler([this] { FormClose(); }); },
                                 [this] { startInCurrentFolder(); }});
@@ -126,7 +137,17 @@ TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* 
     games = new GameOptionsShown(
         ui->listaArquivos, userFolder,
         {[this] { return readOptionValues(); },
-         [this](const core::OptionValues& values) { showOptionValues(values); }});
+         [this](const core::OptionValues& values) { showOptionValues(values); },
+         [this] { return emulator->chosenForAll(); }});
+    emulator->setGameSteps({[this] { return games->shownGameEmulator(); },
+                            [this](const std::optional<core::EmulatorSetup>& setup) {
+                                return games->keepShownGameEmulator(setup);
+                            }});
+    connect(emulator, &EmulatorChoice::choiceChanged, this, [this] { showKindOptions(); });
+    connect(games, &GameOptionsShown::shownGameChanged, this, [this] { showKindOptions(); });
+    // Once the window is up: finding the emulator reads the per-user choice and looks through
+    // PATH, which the first paint does not wait for.
+    QTimer::singleShot(0, this, [this] { forms::runHandler([this] { showKindOptions(); }); });
 }
 
 TformPrincipal::~TformPrincipal() = default;
@@ -369,6 +390,9 @@ void TformPrincipal::ApplyLanguage(const core::TLanguageRecord& language,
     ui->botaoSobre->setText(fromAnsi(language.About.text()));
     ui->botaoFechar->setText(fromAnsi(language.Close.text()));
     resizeLabels();
+    // The device choices are new buttons.
+    if (kindOptions)
+        kindOptions->showAgain();
 }
 
 void TformPrincipal::resizeLabels()
@@ -408,8 +432,72 @@ void TformPrincipal::botaoJogarClick()
     forms::runHandler([this] {
         games->takeShownGame();
         userStores->save([this] { games->save(); }, UserStoreFailure::Tell::AfterHandler);
-        emulator->play(core::buildEmulatorCommand(readLaunchRequest()));
+        try {
+            emulator->play(readLaunchRequest(), readCartridgeFacts());
+        } catch (const core::LaunchRefused& refused) {
+            refuseLaunch(refused);
+        }
     });
+}
+
+core::CartridgeFacts TformPrincipal::readCartridgeFacts() const
+{
+    core::CartridgeFacts facts;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(
+        std::filesystem::u8path(ui->listaArquivos->selectedPath()), error);
+    if (!error)
+        facts.size = size;
+    facts.twoChips = games && games->selectedHasTwoChips();
+    return facts;
+}
+
+core::EmulatorCommand TformPrincipal::commandNow()
+{
+    try {
+        return emulator->commandNow(readLaunchRequest(), readCartridgeFacts());
+    } catch (const core::LaunchRefused& refused) {
+        refuseLaunch(refused);
+    }
+}
+
+void TformPrincipal::refuseLaunch(const core::LaunchRefused& refused) const
+{
+    using Reason = core::LaunchRefused::Reason;
+    const QString emulatorName = forms::emulatorKindText(refused.kind);
+    const QString rom =
+        forms::fromSystemText(core::splitPath(ui->listaArquivos->selectedPath()).name);
+    switch (refused.reason) {
+    case Reason::NumberOutOfRange:
+        throw std::runtime_error(tr("%1 must be a number from %2 to %3 for %4.")
+                                     .arg(numberCaption(refused.field))
+                                     .arg(refused.smallest)
+                                     .arg(refused.largest)
+                                     .arg(emulatorName)
+                                     .toStdString());
+    case Reason::CartridgeSize:
+        throw std::runtime_error(tr("%1 is %2 bytes: %3 starts only cartridges of 4, 8, 16, 32 "
+                                    "or 40 KiB, and this is none of them.")
+                                     .arg(rom)
+                                     .arg(refused.romSize)
+                                     .arg(emulatorName)
+                                     .toStdString());
+    case Reason::CartridgeUnread:
+        throw std::runtime_error(
+            tr("The size of %1 cannot be read, and %2 needs it to know the cartridge's type.")
+                .arg(rom, emulatorName)
+                .toStdString());
+    case Reason::OwnCommand:
+        break;
+    }
+    throw std::runtime_error(tr("The arguments of your command cannot be used: %1.")
+                                 .arg(QString::fromUtf8(refused.what()))
+                                 .toStdString());
+}
+
+void TformPrincipal::showKindOptions()
+{
+    kindOptions->show(emulator->kindNow());
 }
 
 QString TformPrincipal::commandLineText() const

@@ -20,6 +20,7 @@ class CommandLineShown;
 class EmulatorChoice;
 class FolderSwitch;
 class GameOptionsShown;
+class KindOptionsShown;
 class LastFolderDefaults;
 class UserStoreFailure;
 class KeptWindowPlace;
@@ -105,6 +106,15 @@ private:
     void startInCurrentFolder();
     core::SwitchStates readSwitches() const;
     core::LaunchRequest readLaunchRequest() const;
+    // What the kinds that are told the cartridge's type need: the selected ROM's size and
+    // layout.
+    core::CartridgeFacts readCartridgeFacts() const;
+    // The command Play would run now; a Play the emulator's kind refuses, in the player's
+    // language (std::runtime_error).
+    core::EmulatorCommand commandNow();
+    [[noreturn]] void refuseLaunch(const core::LaunchRefused& refused) const;
+    // Greys what the emulator Play runs now has no equivalent for.
+    void showKindOptions();
     core::OptionValues readOptionValues() const;
     void writeOptionValues(const core::OptionValues& values);
     // The values and their device choice, as a game's or a folder's options are shown.
@@ -124,6 +134,7 @@ private:
     UserStoreFailure* userStores = nullptr;
     std::unique_ptr<KeptWindowPlace> windowPlace;
     EmulatorChoice* emulator = nullptr;
+    KindOptionsShown* kindOptions = nullptr;
     // What a fresh start shows before any settings or language: restored when a folder opens.
     core::OptionValues storedValues;
     std::vector<std::pair<QWidget*, QString>> storedCaptions;

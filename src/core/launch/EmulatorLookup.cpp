@@ -36,6 +36,8 @@ EmulatorLookup lookUpEmulator(const EmulatorCandidates& candidates)
         otherwise =
             EmulatorLookup{Outcome::Run, *candidates.onSearchPath, EmulatorSource::SearchPath, {}};
 
+    if (candidates.chosenForGame && otherwise && otherwise->source == EmulatorSource::Chosen)
+        return *otherwise;
     if (candidates.folderProgram) {
         const std::string& own = *candidates.folderProgram;
         if (candidates.folderProgramTrusted)

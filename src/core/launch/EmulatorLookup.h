@@ -16,6 +16,9 @@ struct EmulatorCandidates
     bool folderProgramTrusted = false; // that very file, by its path and contents
     std::optional<std::string> chosen; // the program the player chose in the window
     bool chosenStartable = false;      // it is still there and can be started
+    // chosen is the selected game's own emulator: the player's choice for that very game, which
+    // comes before the folder's program too.
+    bool chosenForGame = false;
     // The program on the search path, outside the ROM folder (findEmulatorCandidates looks for it
     // only where the two above leave the answer open).
     std::optional<std::string> onSearchPath;
@@ -45,10 +48,10 @@ struct EmulatorLookup
     std::optional<std::string> alternative;
 };
 
-// The lookup order: the ROM folder's own program once trusted, then the program the player chose,
-// then the one on the search path. A folder's program that is not trusted is asked about first,
-// naming what would run otherwise; the player's choice is that answer when it is the very same
-// path. A chosen program that has gone is an error, never passed over for another.
+// The lookup order: a game's own emulator, the ROM folder's own program once trusted, then the
+// program the player chose, then the one on the search path. A folder's program that is not trusted
+// is asked about first, naming what would run otherwise; the player's choice is that answer when it
+// is the very same path. A chosen program that has gone is an error, never passed over for another.
 EmulatorLookup lookUpEmulator(const EmulatorCandidates& candidates);
 
 // The candidates for program name (kEmulatorProgram) in folder, the ROM folder (the current

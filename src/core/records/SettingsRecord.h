@@ -3,6 +3,7 @@
 
 #include "core/launch/EmulatorCommand.h"
 #include "core/records/ConfigRecord.h"
+#include "core/records/NumberField.h"
 #include "core/records/Switches.h"
 
 #include <array>
@@ -38,14 +39,6 @@ struct OptionValues
 // become their unsigned decimal text. The control choice is not touched: it exists only once a
 // language has been applied.
 OptionValues applyLoadedRecord(const TConfigRecord& record, const OptionValues& current);
-
-// The three numbers, in the order they are converted.
-enum class NumberField
-{
-    Mouse,
-    Frame,
-    Top,
-};
 
 // Each number is stored in one byte: a value outside this range would come back as another.
 inline constexpr int kSmallestNumber = 0;

@@ -3,42 +3,109 @@
 
 #include "core/user/OptionFields.h"
 
-namespace core {
+#include <string_view>
+#include <utility>
 
-GameOptions::GameOptions(const std::string& userFolder) : file_(userFolder, "game-options", 1) {}
+namespace core {
+namespace {
+
+// A record's fields: the folder and file name, the options, then (from version 2 on) the
+// emulator's program, kind and arguments and the cartridge's layout.
+constexpr std::size_t kFirstOption = 2;
+constexpr std::size_t kFirstEmulatorField = kFirstOption + kOptionFieldCount;
+constexpr std::size_t kFieldsBeforeEmulator = kFirstEmulatorField; // version 1
+constexpr std::size_t kFieldsWithEmulator = kFirstEmulatorField + 4;
+
+constexpr std::string_view kTwoChips = "two-chips";
+
+// The emulator in record's fields: nothing in emulator for no program; false when the fields
+// hold what this program never writes. A kind no keyword names is the original, and its word is
+// put in unknownKind when that holds none yet.
+bool emulatorFromFields(StoreRecord& record, std::optional<EmulatorSetup>& emulator,
+                        std::optional<std::string>& unknownKind)
+{
+    std::string& program = record[kFirstEmulatorField];
+    std::string& keyword = record[kFirstEmulatorField + 1];
+    std::string& arguments = record[kFirstEmulatorField + 2];
+    if (program.empty()) {
+        emulator.reset();
+        return keyword.empty() && arguments.empty();
+    }
+    if (keyword.empty())
+        return false; // every kind has a word: this is no newer launcher's record
+    const std::optional<EmulatorKind> kind = kindOfKeyword(keyword);
+    if (!kind && !unknownKind)
+        unknownKind = keyword;
+    emulator = EmulatorSetup{std::move(program), kind.value_or(EmulatorKind::Original),
+                             std::move(arguments)};
+    return true;
+}
+
+} // namespace
+
+GameOptions::GameOptions(const std::string& userFolder) : file_(userFolder, "game-options", 2) {}
 
 void GameOptions::load()
 {
     std::map<std::string, Folder> read;
     std::size_t count = 0;
+    std::optional<std::string> unknownKind;
     const bool whole = file_.read([&](StoreRecord& record) {
-        if (record.size() != 2 + kOptionFieldCount || record[0].empty() || record[1].empty())
+        if ((record.size() != kFieldsBeforeEmulator && record.size() != kFieldsWithEmulator) ||
+            record[0].empty() || record[1].empty())
             return false;
-        std::optional<OptionValues> values = optionsFromFields(record, 2);
+        std::optional<OptionValues> values = optionsFromFields(record, kFirstOption);
         if (!values)
             return false;
+        Game game{std::move(*values), std::nullopt, false};
+        if (record.size() == kFieldsWithEmulator) {
+            if (!emulatorFromFields(record, game.emulator, unknownKind))
+                return false;
+            const std::string& layout = record[kFirstEmulatorField + 3];
+            if (!layout.empty() && layout != kTwoChips)
+                return false;
+            game.twoChips = !layout.empty();
+        }
         // A game named twice (a file edited by hand): the later line holds.
         const bool added = read[std::move(record[0])]
-                               .insert_or_assign(std::move(record[1]), std::move(*values))
+                               .insert_or_assign(std::move(record[1]), std::move(game))
                                .second;
         count += added ? 1 : 0;
         return true;
     });
+    // Once, however many games name it, and only for a file that is kept: one set aside is
+    // reported already.
+    if (whole && unknownKind)
+        reportUserFileLine(file_.path() + ": the emulator kind '" +
+                           formatStoreLine({*unknownKind}) + "' is not known; the original " +
+                           kindName(EmulatorKind::Original) + " kind is used");
     folders_ = whole ? std::move(read) : std::map<std::string, Folder>();
     count_ = whole ? count : 0;
     changed_ = false;
 }
 
-std::optional<OptionValues> GameOptions::find(const std::string& folder,
-                                              const std::string& fileName) const
+const GameOptions::Game* GameOptions::gameOf(const std::string& folder,
+                                             const std::string& fileName) const
 {
     const auto inFolder = folders_.find(folder);
     if (inFolder == folders_.end())
-        return std::nullopt;
+        return nullptr;
     const auto game = inFolder->second.find(fileName);
-    if (game == inFolder->second.end())
+    return game == inFolder->second.end() ? nullptr : &game->second;
+}
+
+GameOptions::Game* GameOptions::gameOf(const std::string& folder, const std::string& fileName)
+{
+    return const_cast<Game*>(std::as_const(*this).gameOf(folder, fileName));
+}
+
+std::optional<OptionValues> GameOptions::find(const std::string& folder,
+                                              const std::string& fileName) const
+{
+    const Game* game = gameOf(folder, fileName);
+    if (!game)
         return std::nullopt;
-    return game->second;
+    return game->values;
 }
 
 std::vector<std::string> GameOptions::gamesIn(const std::string& folder) const
@@ -59,11 +126,11 @@ void GameOptions::keep(const std::string& folder, const std::string& fileName,
     Folder& games = folders_[folder];
     const auto game = games.find(fileName);
     if (game == games.end()) {
-        games.emplace(fileName, values);
+        games.emplace(fileName, Game{values, std::nullopt, false});
         ++count_;
         changed_ = true;
-    } else if (game->second != values) {
-        game->second = values;
+    } else if (game->second.values != values) {
+        game->second.values = values;
         changed_ = true;
     }
 }
@@ -79,6 +146,43 @@ void GameOptions::forget(const std::string& folder, const std::string& fileName)
     changed_ = true;
 }
 
+std::optional<EmulatorSetup> GameOptions::emulatorOf(const std::string& folder,
+                                                     const std::string& fileName) const
+{
+    const Game* game = gameOf(folder, fileName);
+    return game ? game->emulator : std::nullopt;
+}
+
+void GameOptions::keepEmulator(const std::string& folder, const std::string& fileName,
+                               const std::optional<EmulatorSetup>& setup)
+{
+    Game* game = gameOf(folder, fileName);
+    if (!game)
+        return;
+    const std::optional<EmulatorSetup> kept =
+        setup && !setup->program.empty() ? setup : std::nullopt;
+    if (game->emulator != kept) {
+        game->emulator = kept;
+        changed_ = true;
+    }
+}
+
+bool GameOptions::twoChips(const std::string& folder, const std::string& fileName) const
+{
+    const Game* game = gameOf(folder, fileName);
+    return game && game->twoChips;
+}
+
+void GameOptions::keepTwoChips(const std::string& folder, const std::string& fileName,
+                               bool twoChips)
+{
+    Game* game = gameOf(folder, fileName);
+    if (game && game->twoChips != twoChips) {
+        game->twoChips = twoChips;
+        changed_ = true;
+    }
+}
+
 void GameOptions::save()
 {
     if (!changed_)
@@ -86,9 +190,17 @@ void GameOptions::save()
     std::vector<StoreRecord> records;
     records.reserve(count_);
     for (const auto& [folder, games] : folders_)
-        for (const auto& [fileName, values] : games) {
+        for (const auto& [fileName, game] : games) {
             StoreRecord record{folder, fileName};
-            appendOptionFields(record, values);
+            appendOptionFields(record, game.values);
+            if (game.emulator) {
+                record.push_back(game.emulator->program);
+                record.emplace_back(kindKeyword(game.emulator->kind));
+                record.push_back(game.emulator->arguments);
+            } else {
+                record.insert(record.end(), 3, std::string());
+            }
+            record.emplace_back(game.twoChips ? kTwoChips : std::string_view());
             records.push_back(std::move(record));
         }
     file_.write(records);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/launch/EmulatorKind.h"
 #include "core/records/SettingsRecord.h"
 #include "core/user/UserFile.h"
 
@@ -12,9 +13,14 @@
 namespace core {
 
 // Options kept for single games, per user: the device choice, the eight switches and the three
-// number texts (the language is the folder's). A game is known by its folder's full path and its
-// file name. The file "game-options" in the per-user folder holds one record per game: the
-// folder, the file name, then the options' fields (OptionFields.h).
+// number texts (the language is the folder's), the emulator the game plays on, and whether its
+// cartridge is one of two chips. A game is known by its folder's full path and its file name. The
+// file "game-options" in the per-user folder holds one record per game: the folder, the file
+// name, the options' fields (OptionFields.h), then the emulator's program, its kind's keyword
+// (EmulatorKind.h) and its arguments (all three empty for none), and the cartridge's layout
+// ("two-chips", or empty for one chip). A version 1 record ends after the options: no emulator,
+// one chip. A keyword no kind has (a newer launcher's kind) is read as the original kind and
+// reported once, not set aside, so that the game keeps its options.
 class GameOptions
 {
 public:
@@ -28,9 +34,25 @@ public:
     std::vector<std::string> gamesIn(const std::string& folder) const;
     std::size_t size() const { return count_; }
 
-    // An empty folder or file name names no game: nothing is kept for it.
+    // An empty folder or file name names no game: nothing is kept for it. A game that had
+    // options keeps its emulator and layout; a new one has none and one chip.
     void keep(const std::string& folder, const std::string& fileName, const OptionValues& values);
+    // Forgets the game's options, its emulator and layout with them.
     void forget(const std::string& folder, const std::string& fileName);
+
+    // The emulator the game plays on; none for the one Play runs otherwise (and for a game
+    // without options of its own).
+    std::optional<EmulatorSetup> emulatorOf(const std::string& folder,
+                                            const std::string& fileName) const;
+    // For a game with options of its own only: the others have nowhere to keep it. An empty
+    // program is none.
+    void keepEmulator(const std::string& folder, const std::string& fileName,
+                      const std::optional<EmulatorSetup>& setup);
+    // Whether the game's 16 KiB cartridge is two chips rather than one; false for a game without
+    // options of its own.
+    bool twoChips(const std::string& folder, const std::string& fileName) const;
+    // For a game with options of its own only, as keepEmulator.
+    void keepTwoChips(const std::string& folder, const std::string& fileName, bool twoChips);
 
     // Writes the options when they changed since they were read or last saved. Throws IoError
     // when the per-user folder cannot be written; the options stay, and the next save tries
@@ -38,7 +60,16 @@ public:
     void save();
 
 private:
-    using Folder = std::map<std::string, OptionValues>; // by file name
+    struct Game
+    {
+        OptionValues values;
+        std::optional<EmulatorSetup> emulator;
+        bool twoChips = false;
+    };
+    using Folder = std::map<std::string, Game>; // by file name
+
+    const Game* gameOf(const std::string& folder, const std::string& fileName) const;
+    Game* gameOf(const std::string& folder, const std::string& fileName);
 
     UserFile file_;
     std::map<std::string, Folder> folders_; // by folder

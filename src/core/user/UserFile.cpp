@@ -69,6 +69,11 @@ UserFileReporter setUserFileReporter(UserFileReporter reporter)
     return std::exchange(currentReporter(), std::move(reporter));
 }
 
+void reportUserFileLine(const std::string& line)
+{
+    report(line);
+}
+
 UserFile::UserFile(std::string userFolder, std::string store, int version)
     : folder_(std::move(userFolder)), store_(std::move(store)),
       path_(folder_.empty() ? std::string() : joinPath(folder_, store_)), version_(version)

@@ -15,6 +15,9 @@ using UserFileReporter = std::function<void(const std::string& line)>;
 
 // Puts reporter in place and returns the one before; an empty one restores standard error.
 UserFileReporter setUserFileReporter(UserFileReporter reporter);
+// Tells line as the reports about per-user files are told: for what a store reads but does not
+// set aside.
+void reportUserFileLine(const std::string& line);
 
 // One store file in the per-user folder, with the rules that every store follows:
 // - it is written whole by the safe save, the per-user folder made when missing;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/launch/EmulatorKind.h"
 #include "core/launch/ProgramEnding.h"
 
 #include <functional>
@@ -16,6 +17,8 @@ struct EmulatorFailure
     std::string romPath;        // empty when no ROM was selected
     core::ProgramEnding ending; // a status, a signal or a crash, as the system tells it
     std::string errorTail;      // the last lines it wrote to its standard error
+    // The kind of command line it was given: a kind that documents its statuses has them told.
+    core::EmulatorKind kind = core::EmulatorKind::Original;
 };
 
 using FailureHandler = std::function<void(const EmulatorFailure&)>;

@@ -2,6 +2,7 @@
 #include "forms/run/EmulatorFailureWindow.h"
 
 #include "core/files/PathNames.h"
+#include "core/launch/EndingMeaning.h"
 #include "core/launch/ProgramEnding.h"
 #include "forms/platform/SystemText.h"
 #include "forms/run/EmulatorFailure.h"
@@ -134,7 +135,41 @@ QString EmulatorFailureWindow::messageText(const EmulatorFailure& failure)
         failure.romPath.empty()
             ? tr("No ROM was selected.")
             : tr("ROM: %1").arg(fromSystemText(core::splitPath(failure.romPath).name));
-    return ending + QLatin1Char('\n') + rom;
+    const QString meaning = meaningText(core::endingMeaning(failure.kind, how));
+    return ending + QLatin1Char('\n') + rom + (meaning.isEmpty() ? QString() : "\n\n" + meaning);
+}
+
+QString EmulatorFailureWindow::meaningText(core::EndingMeaning meaning)
+{
+    using Meaning = core::EndingMeaning;
+    switch (meaning) {
+    case Meaning::None:
+        break;
+    case Meaning::MameFailedValidity:
+        return tr("MAME found a fault in its own drivers and played nothing.");
+    case Meaning::MameMissingFiles:
+#ifdef _WIN32
+        return tr("MAME is missing files it needs: the Atari 5200 BIOS, co19156.u8, which MAME "
+                  "does not come with. Put it in a folder named a5200 (or in a5200.zip) under "
+                  "one of MAME's ROM folders: the roms folder beside mame.exe unless its "
+                  "rompath says otherwise.");
+#else
+        return tr("MAME is missing files it needs: the Atari 5200 BIOS, co19156.u8, which MAME "
+                  "does not come with. Put it in a folder named a5200 (or in a5200.zip) under "
+                  "one of MAME's ROM folders: $HOME/.mame/roms unless its rompath says "
+                  "otherwise.");
+#endif
+    case Meaning::MameFatalError:
+        return tr("MAME stopped on a fatal error.");
+    case Meaning::MameDevice:
+        return tr("MAME could not load the cartridge: the file cannot be opened, or it is no "
+                  "cartridge image MAME takes.");
+    case Meaning::MameNoSuchSystem:
+        return tr("This MAME does not know the Atari 5200 (its system a5200).");
+    case Meaning::MameInvalidConfig:
+        return tr("MAME refused an option, on its command line or in its mame.ini.");
+    }
+    return {};
 }
 
 void showEmulatorFailure(QWidget* owner, const EmulatorFailure& failure)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/launch/EndingMeaning.h"
+
 #include <QDialog>
 
 namespace forms {
@@ -8,7 +10,8 @@ namespace forms {
 struct EmulatorFailure;
 
 // The window that says an emulator failed: the status, the signal or the crash, the ROM, and the
-// last lines the emulator wrote to its standard error. Not modal, and not kept above the main
+// last lines the emulator wrote to its standard error, and what a status means to the emulator's
+// kind where it documents them. Not modal, and not kept above the main
 // window.
 class EmulatorFailureWindow : public QDialog
 {
@@ -17,6 +20,8 @@ public:
     EmulatorFailureWindow(const EmulatorFailure& failure, QWidget* owner);
 
     static QString messageText(const EmulatorFailure& failure);
+    // What the ending means for the emulator's kind, in the player's language; empty for nothing.
+    static QString meaningText(core::EndingMeaning meaning);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -211,7 +211,7 @@ void startDetached(const std::string& programPath, const std::vector<std::string
 }
 
 void startEmulator(const core::EmulatorCommand& command, const core::EmulatorLookup& lookup,
-                   QWidget* failureOwner)
+                   QWidget* failureOwner, core::EmulatorKind kind)
 {
     using Outcome = core::EmulatorLookup::Outcome;
     if (lookup.outcome == Outcome::AskFirst)
@@ -239,9 +239,13 @@ void startEmulator(const core::EmulatorCommand& command, const core::EmulatorLoo
     try {
         std::function<void(const EmulatorFailure&)> onFailure;
         if (failureOwner)
-            onFailure = [owner = QPointer<QWidget>(failureOwner)](const EmulatorFailure& failure) {
-                if (owner)
-                    showEmulatorFailure(owner, failure);
+            onFailure = [owner = QPointer<QWidget>(failureOwner),
+                         kind](const EmulatorFailure& failure) {
+                if (!owner)
+                    return;
+                EmulatorFailure told = failure;
+                told.kind = kind;
+                showEmulatorFailure(owner, told);
             };
         startDetached(lookup.program, arguments, command.romPath, std::move(onFailure));
     } catch (const std::system_error& error) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/launch/EmulatorKind.h"
+
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -51,7 +53,9 @@ public:
 // Its AskFirst is the caller's to answer before (std::logic_error here). With failureOwner, an
 // emulator that ends badly is shown in a window of failureOwner's that blocks nothing
 // (showEmulatorFailure).
+// kind is the command line's, for what its statuses mean.
 void startEmulator(const core::EmulatorCommand& command, const core::EmulatorLookup& lookup,
-                   QWidget* failureOwner = nullptr);
+                   QWidget* failureOwner = nullptr,
+                   core::EmulatorKind kind = core::EmulatorKind::Original);
 
 } // namespace forms

@@ -8,6 +8,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
 
 namespace forms {
 namespace {
@@ -48,12 +52,24 @@ void showErrorBox(const QString& message)
 
 bool showErrorBoxOffering(const QString& message, const QString& offer)
 {
+    return showErrorBoxOffering(message, QStringList{offer}) == 0;
+}
+
+int showErrorBoxOffering(const QString& message, const QStringList& offers)
+{
     QMessageBox box(QMessageBox::Critical, applicationTitle(), errorBoxText(message),
                     QMessageBox::Ok);
-    QPushButton* offered = box.addButton(offer, QMessageBox::ActionRole);
-    offered->setObjectName(QStringLiteral("offered"));
+    std::vector<QPushButton*> offered;
+    for (const QString& offer : offers) {
+        offered.push_back(box.addButton(offer, QMessageBox::ActionRole));
+        // The first keeps the name it always had.
+        offered.back()->setObjectName(offered.size() == 1
+                                          ? QStringLiteral("offered")
+                                          : QStringLiteral("offered%1").arg(offered.size()));
+    }
     runBox(box);
-    return box.clickedButton() == offered;
+    const auto pressed = std::find(offered.begin(), offered.end(), box.clickedButton());
+    return pressed == offered.end() ? -1 : int(pressed - offered.begin());
 }
 
 bool askCloseWithoutSaving(const QString& message)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QStringList>
+
 class QString;
 
 namespace forms {
@@ -16,6 +18,8 @@ void showErrorBox(const QString& message);
 // The standard error box with a button that offers a way out (named "offered") besides OK, which
 // stays the default and what Escape does. True when that button was pressed.
 bool showErrorBoxOffering(const QString& message, const QString& offer);
+// The same with several ways out, in this order: the index of the one pressed, or -1 for OK.
+int showErrorBoxOffering(const QString& message, const QStringList& offers);
 
 // The error box of a close whose save failed: besides OK, which keeps the window open (the
 // default, and what Escape does), it offers "Close without saving". True when that was chosen.

@@ -80,6 +80,11 @@ QString TRadioGroup::itemText(int index) const
     return button ? button->text() : QString();
 }
 
+QAbstractButton* TRadioGroup::itemButton(int index) const
+{
+    return buttons_->button(index);
+}
+
 int TRadioGroup::itemIndex() const
 {
     return buttons_->checkedId();

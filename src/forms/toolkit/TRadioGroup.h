@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QStringList>
 
+class QAbstractButton;
 class QButtonGroup;
 class QRadioButton;
 class QVBoxLayout;
@@ -28,6 +29,8 @@ public:
     void clearItems();
     int count() const;
     QString itemText(int index) const;
+    // The button of item index (nullptr for none), to enable or explain one choice alone.
+    QAbstractButton* itemButton(int index) const;
 
     int itemIndex() const;
     void setItemIndex(int index);
