@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the screenshot of the front page and the metainfo, docs/images/main-window.png, from the
 # real main window: the built program under a private Xvfb with openbox, in a scratch folder of a
-# few ROMs, with the shipped English applied through the Languages window as a person would.
+# few ROMs, in English, the first ROM selected.
 # Usage: scripts/screenshot.sh [BUILD_FOLDER [OUTPUT]]
 #   BUILD_FOLDER  default build (scripts/build.sh makes it); OUTPUT default docs/images/main-window.png
 set -euo pipefail
@@ -35,25 +35,24 @@ for name in "Asteroid Belt" "Cave Diver" "Frog Pond" "Galaxy Patrol" "Moon Rover
 done
 start_x
 start_window_manager
-start_program "$roms" "$roms"
-
-# The Language button, then the first row of the Languages window's list: the shipped English.
-xdotool mousemove --window "$window" $((288 + 50)) $((396 + 12)) click 1
-languages="$(timeout 20 xdotool search --sync --onlyvisible --name '^Languages$' | head -n1)" ||
-    fail "the Languages window did not open"
-xdotool mousemove --window "$languages" 40 $((6 + 2 + 6)) click --repeat 2 --delay 80 1
-for _ in $(seq 1 200); do
-    xdotool search --onlyvisible --name '^Languages$' >/dev/null 2>&1 || break
-    sleep 0.05
-done
-# The first ROM picked, and the pointer out of the picture.
-xdotool windowfocus --sync "$window"
-xdotool mousemove --window "$window" 60 $((8 + 2 + 6)) click 1
+# An English locale's first start applies the shipped English, and a ROM given opens its folder
+# with that ROM selected and the list focused: nothing is clicked, so nothing a busy machine
+# delays can be missed. The pointer stays out of the picture.
 xdotool mousemove 1000 760
-sleep 1
+unset LC_ALL
+export LANG=en_US.UTF-8
+start_program "$roms" "$roms/Asteroid Belt.bin"
+# Until two pictures in a row are the same: the window has painted all it shows.
+previous=""
+for _ in $(seq 1 40); do
+    sleep 0.25
+    import -silent -frame -window "$window" "$work/shot.png"
+    current="$(convert "$work/shot.png" -strip rgba:- | sha256sum)"
+    [ "$current" = "$previous" ] && break
+    previous="$current"
+done
 
 mkdir -p "$(dirname "$output")"
-import -silent -frame -window "$window" "$work/shot.png"
 # No time or software stamps in the file, so an unchanged window gives the same bytes.
 convert "$work/shot.png" -strip "$output"
 echo "screenshot.sh: wrote $output"
