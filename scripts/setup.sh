@@ -19,7 +19,7 @@ tests=(
     clang libclang-rt-14-dev clang-format
     xvfb xdotool x11-utils openbox strace libxcb1-dev libxcb-damage0-dev
     desktop-file-utils appstream man-db lintian devscripts libxml2-utils
-    imagemagick
+    imagemagick mame cc65
     g++-mingw-w64-x86-64-posix googletest wine wine64 ninja-build icoutils nsis
 )
 
