@@ -85,7 +85,12 @@ QStringList fakeEmulatorArguments(const QString& logPath)
 
 void installFakeEmulator(const QString& directory, const QString& logPath)
 {
-    const QString target = directory + QLatin1Char('/') + QLatin1String(kFakeEmulatorName);
+    installFakeEmulator(directory, logPath, QLatin1String(kFakeEmulatorName));
+}
+
+void installFakeEmulator(const QString& directory, const QString& logPath, const QString& name)
+{
+    const QString target = directory + QLatin1Char('/') + name;
     QFile::remove(target);
     QFile::copy(QStringLiteral(FAKE_EMULATOR_SCRIPT), target);
 #ifdef _WIN32

@@ -55,5 +55,7 @@ inline constexpr char kFakeEmulatorName[] = "5200";
 
 // Copies the fake emulator into directory as kFakeEmulatorName and points it at logPath.
 void installFakeEmulator(const QString& directory, const QString& logPath);
+// The same under another file name (with ".exe" on Windows): a fake of another emulator.
+void installFakeEmulator(const QString& directory, const QString& logPath, const QString& name);
 
 } // namespace testsupport
