@@ -3,16 +3,20 @@
 #include "RomDirectory.h"
 #include "app/start/ApplicationWindows.h"
 #include "app/windows/UPrincipal.h"
+#include "core/launch/EmulatorKind.h"
+#include "core/user/ChosenEmulator.h"
 #include "core/user/TrustedPrograms.h"
 #include "forms/platform/UserFolder.h"
 #include "forms/run/EmulatorRun.h"
 #include "forms/run/ProgramDigest.h"
+#include "forms/toolkit/TFileListBox.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <stdexcept>
 
@@ -143,11 +147,52 @@ void BM_Play_Handler(benchmark::State& state)
     std::filesystem::current_path(previous);
 }
 
+// Play of a chosen game on each kind of emulator (state.range(0), in kEmulatorKinds' order),
+// the same small program chosen under that emulator's name: the original kind's row is the one
+// the others are measured against.
+void BM_Play_Kind(benchmark::State& state)
+{
+    const core::EmulatorKind kind = core::kEmulatorKinds[std::size_t(state.range(0))];
+    const std::filesystem::path dir = std::filesystem::path(bench::romDirectory(0)).parent_path() /
+                                      ("play-kind-" + std::to_string(state.range(0)));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "roms");
+    std::filesystem::create_directories(dir / "emulators");
+    // 32 KiB, a size every kind that is told the type takes.
+    std::ofstream(dir / "roms" / "game.a52", std::ios::binary) << std::string(32768, 'x');
+    const char* names[] = {"5200", "mame", "atari800", "Altirra", "my-emulator"};
+    const std::filesystem::path emulator = dir / "emulators" / names[state.range(0)];
+    std::filesystem::copy_file(TINY_PROGRAM, emulator);
+    ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    core::ChosenEmulator chosen(forms::userFolder());
+    chosen.choose(core::EmulatorSetup{emulator.string(), kind,
+                                      kind == core::EmulatorKind::Own ? "-cart {rom}" : ""});
+    chosen.save();
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir / "roms");
+    createApplicationWindows();
+    formPrincipal->show();
+    QApplication::processEvents();
+    formPrincipal->findChild<forms::TFileListBox*>("listaArquivos")->setItemIndex(0);
+    letTheLauncherCollect();
+    for (auto _ : state) {
+        formPrincipal->botaoJogarClick();
+        state.PauseTiming();
+        letTheLauncherCollect();
+        state.ResumeTiming();
+    }
+    destroyApplicationWindows();
+    std::filesystem::current_path(previous);
+}
+
 } // namespace
 
 BENCHMARK(BM_Play_Spawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Play_SpawnWatched)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Play_Handler)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Play_Kind)
+    ->DenseRange(0, int(core::kEmulatorKinds.size()) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

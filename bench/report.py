@@ -50,6 +50,10 @@ watched = median["BM_Play_Handler"] / median["BM_Play_SpawnWatched"]
 rows.append(("(for reference) Play against the spawn in a session, with a pipe and a watch",
              f"{median['BM_Play_Handler']:.3g} us", f"{median['BM_Play_SpawnWatched']:.3g} us",
              f"{watched:.2f}x", "", ""))
+# Play of a chosen game on each kind of emulator, against the original kind's.
+for index, name in enumerate(["MAME", "atari800", "Altirra", "an own command"], start=1):
+    ratio_row(f"Play on {name}, against the original 5200", f"BM_Play_Kind/{index}",
+              "BM_Play_Kind/0", 1.05)
 # The switch alone: the run that starts in an empty folder and then opens the ROM folder, less
 # the start in the empty folder; against starting in the ROM folder itself.
 switch = median["BM_Startup_ProgramSwitch/1000"] - median["BM_Startup_Program/0"]

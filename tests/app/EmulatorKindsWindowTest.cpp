@@ -76,6 +76,8 @@ const QString kExe;
 
 void EmulatorKindsWindowTest::init()
 {
+    // Windows' own file dialog is no Qt window a test can answer: Qt's own stands in for it.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     app_ = std::make_unique<AppFixture>();
     emulators_ = std::make_unique<TempDir>();
     log_ = QString::fromStdString(emulators_->file("arguments.log"));

@@ -3,6 +3,7 @@
 
 #include "ReportedLines.h"
 #include "core/files/IoError.h"
+#include "core/files/PathNames.h"
 #include "core/user/StoreText.h"
 #include "support/TempDir.h"
 
@@ -26,7 +27,8 @@ class ChosenEmulatorTest : public ::testing::Test
 protected:
     TempDir root;
     const std::string user = root.file("quorvelin5200");
-    const std::string file = root.file("quorvelin5200/emulator");
+    // As the store names itself in a report: with the system's separator.
+    const std::string file = core::joinPath(user, "emulator");
     ReportedLines reports;
 
     Program afterRestart() const

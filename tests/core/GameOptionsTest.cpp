@@ -2,6 +2,7 @@
 #include "core/user/GameOptions.h"
 
 #include "ReportedLines.h"
+#include "core/files/PathNames.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,8 @@ class GameOptionsTest : public ::testing::Test
 protected:
     TempDir root;
     const std::string user = root.file("quorvelin5200");
-    const std::string file = root.file("quorvelin5200/game-options");
+    // As the store names itself in a report: with the system's separator.
+    const std::string file = core::joinPath(user, "game-options");
     ReportedLines reports;
 
     const OptionValues trackball = options(3, {Switch::NoStick}, "12");

@@ -58,8 +58,10 @@ std::string helpText()
            "ROM's folder with that ROM selected. Without DIR, started in a folder with no\n"
            "ROM images and no settings file, it opens the last ROM folder used.\n"
            "\n"
-           "Play runs the ROM folder's own 5200 once you have trusted it (the first Play\n"
-           "asks), else the emulator chosen in the window, else 5200 on PATH.\n"
+           "Play runs the selected game's own emulator, else the ROM folder's own 5200\n"
+           "once you have trusted it (the first Play asks), else the emulator chosen in the\n"
+           "window (MAME, atari800, Altirra, 5200 or a command of your own, each given the\n"
+           "options it takes), else 5200 on PATH.\n"
            "\n"
            "Settings and language files are kept in the ROM folder. Per user, in\n"
            "  " +
