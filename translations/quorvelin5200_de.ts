@@ -96,6 +96,14 @@ Führen Sie es nur aus, wenn Sie wissen, woher es stammt.</translation>
         <source>No emulator found</source>
         <translation>Kein Emulator gefunden</translation>
     </message>
+    <message>
+        <source>&amp;Use %1 (%2)</source>
+        <translation>%1 (%2) &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>This game plays on %1</source>
+        <translation>Dieses Spiel läuft mit %1</translation>
+    </message>
 </context>
 <context>
     <name>TformPrincipal</name>
@@ -118,6 +126,22 @@ Führen Sie es nur aus, wenn Sie wissen, woher es stammt.</translation>
     <message>
         <source>%1 for %2 was not saved: it held &apos;%3&apos;</source>
         <translation>%1 für %2 wurde nicht gespeichert: Der Inhalt war „%3“</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3 for %4.</source>
+        <translation>%1 muss für %4 eine Zahl von %2 bis %3 sein.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes: %3 starts only cartridges of 4, 8, 16, 32 or 40 KiB, and this is none of them.</source>
+        <translation>%1 hat %2 Bytes: %3 startet nur Module mit 4, 8, 16, 32 oder 40 KiB, und dies ist keins davon.</translation>
+    </message>
+    <message>
+        <source>The size of %1 cannot be read, and %2 needs it to know the cartridge&apos;s type.</source>
+        <translation>Die Größe von %1 lässt sich nicht lesen, und %2 braucht sie, um den Modultyp zu kennen.</translation>
+    </message>
+    <message>
+        <source>The arguments of your command cannot be used: %1.</source>
+        <translation>Die Argumente Ihres Befehls sind nicht verwendbar: %1.</translation>
     </message>
 </context>
 <context>
@@ -149,6 +173,34 @@ Führen Sie es nur aus, wenn Sie wissen, woher es stammt.</translation>
     <message>
         <source>Its last messages:</source>
         <translation>Letzte Meldungen des Emulators:</translation>
+    </message>
+    <message>
+        <source>MAME found a fault in its own drivers and played nothing.</source>
+        <translation>MAME hat einen Fehler in seinen eigenen Treibern gefunden und nichts gespielt.</translation>
+    </message>
+    <message>
+        <source>MAME is missing files it needs: the Atari 5200 BIOS, co19156.u8, which MAME does not come with. Put it in a folder named a5200 (or in a5200.zip) under one of MAME&apos;s ROM folders: $HOME/.mame/roms unless its rompath says otherwise.</source>
+        <translation>MAME fehlen Dateien, die es braucht: das BIOS des Atari 5200, co19156.u8, das MAME nicht mitbringt. Legen Sie es in einen Ordner namens a5200 (oder in a5200.zip) unter einem der ROM-Ordner von MAME: $HOME/.mame/roms, sofern sein rompath nichts anderes sagt.</translation>
+    </message>
+    <message>
+        <source>MAME is missing files it needs: the Atari 5200 BIOS, co19156.u8, which MAME does not come with. Put it in a folder named a5200 (or in a5200.zip) under one of MAME&apos;s ROM folders: the roms folder beside mame.exe unless its rompath says otherwise.</source>
+        <translation>MAME fehlen Dateien, die es braucht: das BIOS des Atari 5200, co19156.u8, das MAME nicht mitbringt. Legen Sie es in einen Ordner namens a5200 (oder in a5200.zip) unter einem der ROM-Ordner von MAME: den Ordner roms neben mame.exe, sofern sein rompath nichts anderes sagt.</translation>
+    </message>
+    <message>
+        <source>MAME stopped on a fatal error.</source>
+        <translation>MAME hat bei einem schweren Fehler angehalten.</translation>
+    </message>
+    <message>
+        <source>MAME could not load the cartridge: the file cannot be opened, or it is no cartridge image MAME takes.</source>
+        <translation>MAME konnte das Modul nicht laden: Die Datei lässt sich nicht öffnen, oder sie ist kein Modulabbild, das MAME annimmt.</translation>
+    </message>
+    <message>
+        <source>This MAME does not know the Atari 5200 (its system a5200).</source>
+        <translation>Dieses MAME kennt den Atari 5200 nicht (sein System a5200).</translation>
+    </message>
+    <message>
+        <source>MAME refused an option, on its command line or in its mame.ini.</source>
+        <translation>MAME hat eine Option abgelehnt, auf seiner Befehlszeile oder in seiner mame.ini.</translation>
     </message>
 </context>
 <context>
@@ -191,6 +243,10 @@ Grund: %2</translation>
         <source>This game has options of its own: selecting it shows them.</source>
         <translation>Dieses Spiel hat eigene Optionen: Wenn Sie es auswählen, werden sie angezeigt.</translation>
     </message>
+    <message>
+        <source>16 KiB cartridge of t&amp;wo chips</source>
+        <translation>16-KiB-Modul aus &amp;zwei Chips</translation>
+    </message>
 </context>
 <context>
     <name>UserStoreFailure</name>
@@ -212,6 +268,64 @@ Grund: %2</translation>
     <message>
         <source>The program was started with an argument it does not take: %1</source>
         <translation>Das Programm wurde mit einem Argument gestartet, das es nicht annimmt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>forms::EmulatorSetupDialog</name>
+    <message>
+        <source>5200 (the launcher&apos;s own options)</source>
+        <translation>5200 (die eigenen Optionen des Starters)</translation>
+    </message>
+    <message>
+        <source>A command of your own</source>
+        <translation>Ein eigener Befehl</translation>
+    </message>
+    <message>
+        <source>Emulator</source>
+        <translation>Emulator</translation>
+    </message>
+    <message>
+        <source>{rom} is the game&apos;s full path, {folder} its folder and {name} its file name. Quotes group words; no shell runs it.</source>
+        <translation>{rom} ist der volle Pfad des Spiels, {folder} sein Ordner und {name} sein Dateiname. Anführungszeichen fassen Wörter zusammen; keine Shell führt es aus.</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>Programm:</translation>
+    </message>
+    <message>
+        <source>&amp;Command line:</source>
+        <translation>&amp;Befehlszeile:</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>&amp;Argumente:</translation>
+    </message>
+    <message>
+        <source>These arguments cannot be used: %1.</source>
+        <translation>Diese Argumente sind nicht verwendbar: %1.</translation>
+    </message>
+    <message>
+        <source>a &apos; is not closed</source>
+        <translation>ein &apos; ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a &quot; is not closed</source>
+        <translation>ein &quot; ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>it ends in a backslash, which keeps no character</source>
+        <translation>sie enden mit einem Backslash, der kein Zeichen schützt</translation>
+    </message>
+    <message>
+        <source>it has no {rom}, so the emulator would not be given the game</source>
+        <translation>es fehlt {rom}, also bekäme der Emulator das Spiel nicht</translation>
+    </message>
+</context>
+<context>
+    <name>KindOptionsShown</name>
+    <message>
+        <source>%1 has no such option: it is not passed.</source>
+        <translation>%1 hat keine solche Option: Sie wird nicht übergeben.</translation>
     </message>
 </context>
 </TS>

@@ -96,6 +96,14 @@ Ejecútelo solo si sabe de dónde procede.</translation>
         <source>No emulator found</source>
         <translation>No se ha encontrado ningún emulador</translation>
     </message>
+    <message>
+        <source>&amp;Use %1 (%2)</source>
+        <translation>&amp;Usar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>This game plays on %1</source>
+        <translation>Este juego se juega con %1</translation>
+    </message>
 </context>
 <context>
     <name>TformPrincipal</name>
@@ -118,6 +126,22 @@ Ejecútelo solo si sabe de dónde procede.</translation>
     <message>
         <source>%1 for %2 was not saved: it held &apos;%3&apos;</source>
         <translation>%1 de %2 no se guardó: contenía «%3»</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3 for %4.</source>
+        <translation>%1 debe ser un número de %2 a %3 para %4.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes: %3 starts only cartridges of 4, 8, 16, 32 or 40 KiB, and this is none of them.</source>
+        <translation>%1 tiene %2 bytes: %3 solo inicia cartuchos de 4, 8, 16, 32 o 40 KiB, y este no es ninguno.</translation>
+    </message>
+    <message>
+        <source>The size of %1 cannot be read, and %2 needs it to know the cartridge&apos;s type.</source>
+        <translation>No se puede leer el tamaño de %1, y %2 lo necesita para saber el tipo de cartucho.</translation>
+    </message>
+    <message>
+        <source>The arguments of your command cannot be used: %1.</source>
+        <translation>Los argumentos de su comando no se pueden usar: %1.</translation>
     </message>
 </context>
 <context>
@@ -149,6 +173,34 @@ Ejecútelo solo si sabe de dónde procede.</translation>
     <message>
         <source>Its last messages:</source>
         <translation>Últimos mensajes del emulador:</translation>
+    </message>
+    <message>
+        <source>MAME found a fault in its own drivers and played nothing.</source>
+        <translation>MAME encontró un fallo en sus propios controladores y no jugó nada.</translation>
+    </message>
+    <message>
+        <source>MAME is missing files it needs: the Atari 5200 BIOS, co19156.u8, which MAME does not come with. Put it in a folder named a5200 (or in a5200.zip) under one of MAME&apos;s ROM folders: $HOME/.mame/roms unless its rompath says otherwise.</source>
+        <translation>A MAME le faltan archivos que necesita: la BIOS de la Atari 5200, co19156.u8, que MAME no incluye. Póngala en una carpeta llamada a5200 (o en a5200.zip) dentro de una de las carpetas de ROM de MAME: $HOME/.mame/roms, salvo que su rompath diga otra cosa.</translation>
+    </message>
+    <message>
+        <source>MAME is missing files it needs: the Atari 5200 BIOS, co19156.u8, which MAME does not come with. Put it in a folder named a5200 (or in a5200.zip) under one of MAME&apos;s ROM folders: the roms folder beside mame.exe unless its rompath says otherwise.</source>
+        <translation>A MAME le faltan archivos que necesita: la BIOS de la Atari 5200, co19156.u8, que MAME no incluye. Póngala en una carpeta llamada a5200 (o en a5200.zip) dentro de una de las carpetas de ROM de MAME: la carpeta roms junto a mame.exe, salvo que su rompath diga otra cosa.</translation>
+    </message>
+    <message>
+        <source>MAME stopped on a fatal error.</source>
+        <translation>MAME se detuvo por un error fatal.</translation>
+    </message>
+    <message>
+        <source>MAME could not load the cartridge: the file cannot be opened, or it is no cartridge image MAME takes.</source>
+        <translation>MAME no pudo cargar el cartucho: el archivo no se puede abrir, o no es una imagen de cartucho que MAME acepte.</translation>
+    </message>
+    <message>
+        <source>This MAME does not know the Atari 5200 (its system a5200).</source>
+        <translation>Este MAME no conoce la Atari 5200 (su sistema a5200).</translation>
+    </message>
+    <message>
+        <source>MAME refused an option, on its command line or in its mame.ini.</source>
+        <translation>MAME rechazó una opción, en su línea de órdenes o en su mame.ini.</translation>
     </message>
 </context>
 <context>
@@ -191,6 +243,10 @@ Motivo: %2</translation>
         <source>This game has options of its own: selecting it shows them.</source>
         <translation>Este juego tiene opciones propias: al seleccionarlo, se muestran.</translation>
     </message>
+    <message>
+        <source>16 KiB cartridge of t&amp;wo chips</source>
+        <translation>Cartucho de 16 KiB de &amp;dos chips</translation>
+    </message>
 </context>
 <context>
     <name>UserStoreFailure</name>
@@ -212,6 +268,64 @@ Motivo: %2</translation>
     <message>
         <source>The program was started with an argument it does not take: %1</source>
         <translation>El programa se inició con un argumento que no admite: %1</translation>
+    </message>
+</context>
+<context>
+    <name>forms::EmulatorSetupDialog</name>
+    <message>
+        <source>5200 (the launcher&apos;s own options)</source>
+        <translation>5200 (las opciones propias del lanzador)</translation>
+    </message>
+    <message>
+        <source>A command of your own</source>
+        <translation>Un comando propio</translation>
+    </message>
+    <message>
+        <source>Emulator</source>
+        <translation>Emulador</translation>
+    </message>
+    <message>
+        <source>{rom} is the game&apos;s full path, {folder} its folder and {name} its file name. Quotes group words; no shell runs it.</source>
+        <translation>{rom} es la ruta completa del juego, {folder} su carpeta y {name} su nombre de archivo. Las comillas agrupan palabras; ningún shell lo ejecuta.</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>Programa:</translation>
+    </message>
+    <message>
+        <source>&amp;Command line:</source>
+        <translation>&amp;Línea de órdenes:</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>&amp;Argumentos:</translation>
+    </message>
+    <message>
+        <source>These arguments cannot be used: %1.</source>
+        <translation>Estos argumentos no se pueden usar: %1.</translation>
+    </message>
+    <message>
+        <source>a &apos; is not closed</source>
+        <translation>una &apos; no está cerrada</translation>
+    </message>
+    <message>
+        <source>a &quot; is not closed</source>
+        <translation>una &quot; no está cerrada</translation>
+    </message>
+    <message>
+        <source>it ends in a backslash, which keeps no character</source>
+        <translation>terminan en una barra invertida, que no protege ningún carácter</translation>
+    </message>
+    <message>
+        <source>it has no {rom}, so the emulator would not be given the game</source>
+        <translation>no hay {rom}, así que el emulador no recibiría el juego</translation>
+    </message>
+</context>
+<context>
+    <name>KindOptionsShown</name>
+    <message>
+        <source>%1 has no such option: it is not passed.</source>
+        <translation>%1 no tiene esta opción: no se pasa.</translation>
     </message>
 </context>
 </TS>

@@ -96,6 +96,14 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
         <source>No emulator found</source>
         <translation>Aucun émulateur trouvé</translation>
     </message>
+    <message>
+        <source>&amp;Use %1 (%2)</source>
+        <translation>&amp;Utiliser %1 (%2)</translation>
+    </message>
+    <message>
+        <source>This game plays on %1</source>
+        <translation>Ce jeu se joue avec %1</translation>
+    </message>
 </context>
 <context>
     <name>TformPrincipal</name>
@@ -118,6 +126,22 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     <message>
         <source>%1 for %2 was not saved: it held &apos;%3&apos;</source>
         <translation>%1 pour %2 n’a pas été enregistré : il contenait « %3 »</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3 for %4.</source>
+        <translation>%1 doit être un nombre de %2 à %3 pour %4.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes: %3 starts only cartridges of 4, 8, 16, 32 or 40 KiB, and this is none of them.</source>
+        <translation>%1 fait %2 octets : %3 ne démarre que des cartouches de 4, 8, 16, 32 ou 40 Kio, et ce n’en est aucune.</translation>
+    </message>
+    <message>
+        <source>The size of %1 cannot be read, and %2 needs it to know the cartridge&apos;s type.</source>
+        <translation>La taille de %1 ne peut pas être lue, et %2 en a besoin pour connaître le type de la cartouche.</translation>
+    </message>
+    <message>
+        <source>The arguments of your command cannot be used: %1.</source>
+        <translation>Les arguments de votre commande ne peuvent pas servir : %1.</translation>
     </message>
 </context>
 <context>
@@ -149,6 +173,34 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
     <message>
         <source>Its last messages:</source>
         <translation>Derniers messages de l’émulateur :</translation>
+    </message>
+    <message>
+        <source>MAME found a fault in its own drivers and played nothing.</source>
+        <translation>MAME a trouvé une faute dans ses propres pilotes et n’a rien joué.</translation>
+    </message>
+    <message>
+        <source>MAME is missing files it needs: the Atari 5200 BIOS, co19156.u8, which MAME does not come with. Put it in a folder named a5200 (or in a5200.zip) under one of MAME&apos;s ROM folders: $HOME/.mame/roms unless its rompath says otherwise.</source>
+        <translation>Il manque à MAME des fichiers dont il a besoin : le BIOS de l’Atari 5200, co19156.u8, qui n’est pas fourni avec MAME. Placez-le dans un dossier nommé a5200 (ou dans a5200.zip) sous l’un des dossiers de ROM de MAME : $HOME/.mame/roms, sauf si son rompath dit autre chose.</translation>
+    </message>
+    <message>
+        <source>MAME is missing files it needs: the Atari 5200 BIOS, co19156.u8, which MAME does not come with. Put it in a folder named a5200 (or in a5200.zip) under one of MAME&apos;s ROM folders: the roms folder beside mame.exe unless its rompath says otherwise.</source>
+        <translation>Il manque à MAME des fichiers dont il a besoin : le BIOS de l’Atari 5200, co19156.u8, qui n’est pas fourni avec MAME. Placez-le dans un dossier nommé a5200 (ou dans a5200.zip) sous l’un des dossiers de ROM de MAME : le dossier roms à côté de mame.exe, sauf si son rompath dit autre chose.</translation>
+    </message>
+    <message>
+        <source>MAME stopped on a fatal error.</source>
+        <translation>MAME s’est arrêté sur une erreur fatale.</translation>
+    </message>
+    <message>
+        <source>MAME could not load the cartridge: the file cannot be opened, or it is no cartridge image MAME takes.</source>
+        <translation>MAME n’a pas pu charger la cartouche : le fichier ne peut pas être ouvert, ou ce n’est pas une image de cartouche que MAME accepte.</translation>
+    </message>
+    <message>
+        <source>This MAME does not know the Atari 5200 (its system a5200).</source>
+        <translation>Ce MAME ne connaît pas l’Atari 5200 (son système a5200).</translation>
+    </message>
+    <message>
+        <source>MAME refused an option, on its command line or in its mame.ini.</source>
+        <translation>MAME a refusé une option, sur sa ligne de commande ou dans son mame.ini.</translation>
     </message>
 </context>
 <context>
@@ -191,6 +243,10 @@ Raison : %2</translation>
         <source>This game has options of its own: selecting it shows them.</source>
         <translation>Ce jeu a ses propres options : elles s’affichent quand vous le sélectionnez.</translation>
     </message>
+    <message>
+        <source>16 KiB cartridge of t&amp;wo chips</source>
+        <translation>Cartouche de 16 Kio à &amp;deux puces</translation>
+    </message>
 </context>
 <context>
     <name>UserStoreFailure</name>
@@ -212,6 +268,64 @@ Raison : %2</translation>
     <message>
         <source>The program was started with an argument it does not take: %1</source>
         <translation>Le programme a été lancé avec un argument qu’il n’accepte pas : %1</translation>
+    </message>
+</context>
+<context>
+    <name>forms::EmulatorSetupDialog</name>
+    <message>
+        <source>5200 (the launcher&apos;s own options)</source>
+        <translation>5200 (les options du lanceur)</translation>
+    </message>
+    <message>
+        <source>A command of your own</source>
+        <translation>Une commande à vous</translation>
+    </message>
+    <message>
+        <source>Emulator</source>
+        <translation>Émulateur</translation>
+    </message>
+    <message>
+        <source>{rom} is the game&apos;s full path, {folder} its folder and {name} its file name. Quotes group words; no shell runs it.</source>
+        <translation>{rom} est le chemin complet du jeu, {folder} son dossier et {name} son nom de fichier. Les guillemets regroupent les mots ; aucun shell ne l’exécute.</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>Programme :</translation>
+    </message>
+    <message>
+        <source>&amp;Command line:</source>
+        <translation>&amp;Ligne de commande :</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>&amp;Arguments :</translation>
+    </message>
+    <message>
+        <source>These arguments cannot be used: %1.</source>
+        <translation>Ces arguments ne peuvent pas servir : %1.</translation>
+    </message>
+    <message>
+        <source>a &apos; is not closed</source>
+        <translation>un &apos; n’est pas fermé</translation>
+    </message>
+    <message>
+        <source>a &quot; is not closed</source>
+        <translation>un &quot; n’est pas fermé</translation>
+    </message>
+    <message>
+        <source>it ends in a backslash, which keeps no character</source>
+        <translation>ils finissent par une barre oblique inverse, qui ne protège aucun caractère</translation>
+    </message>
+    <message>
+        <source>it has no {rom}, so the emulator would not be given the game</source>
+        <translation>il n’y a pas de {rom}, l’émulateur ne recevrait donc pas le jeu</translation>
+    </message>
+</context>
+<context>
+    <name>KindOptionsShown</name>
+    <message>
+        <source>%1 has no such option: it is not passed.</source>
+        <translation>%1 n’a pas cette option : elle n’est pas transmise.</translation>
     </message>
 </context>
 </TS>

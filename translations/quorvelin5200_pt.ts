@@ -96,6 +96,14 @@ Execute-o apenas se souber de onde ele veio.</translation>
         <source>No emulator found</source>
         <translation>Nenhum emulador encontrado</translation>
     </message>
+    <message>
+        <source>&amp;Use %1 (%2)</source>
+        <translation>&amp;Usar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>This game plays on %1</source>
+        <translation>Este jogo roda em %1</translation>
+    </message>
 </context>
 <context>
     <name>TformPrincipal</name>
@@ -118,6 +126,22 @@ Execute-o apenas se souber de onde ele veio.</translation>
     <message>
         <source>%1 for %2 was not saved: it held &apos;%3&apos;</source>
         <translation>%1 de %2 não foi salvo: continha &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3 for %4.</source>
+        <translation>%1 deve ser um número de %2 a %3 para %4.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes: %3 starts only cartridges of 4, 8, 16, 32 or 40 KiB, and this is none of them.</source>
+        <translation>%1 tem %2 bytes: %3 só inicia cartuchos de 4, 8, 16, 32 ou 40 KiB, e este não é nenhum deles.</translation>
+    </message>
+    <message>
+        <source>The size of %1 cannot be read, and %2 needs it to know the cartridge&apos;s type.</source>
+        <translation>Não é possível ler o tamanho de %1, e %2 precisa dele para saber o tipo do cartucho.</translation>
+    </message>
+    <message>
+        <source>The arguments of your command cannot be used: %1.</source>
+        <translation>Os argumentos do seu comando não podem ser usados: %1.</translation>
     </message>
 </context>
 <context>
@@ -149,6 +173,34 @@ Execute-o apenas se souber de onde ele veio.</translation>
     <message>
         <source>Its last messages:</source>
         <translation>Últimas mensagens do emulador:</translation>
+    </message>
+    <message>
+        <source>MAME found a fault in its own drivers and played nothing.</source>
+        <translation>O MAME encontrou uma falha em seus próprios drivers e não rodou nada.</translation>
+    </message>
+    <message>
+        <source>MAME is missing files it needs: the Atari 5200 BIOS, co19156.u8, which MAME does not come with. Put it in a folder named a5200 (or in a5200.zip) under one of MAME&apos;s ROM folders: $HOME/.mame/roms unless its rompath says otherwise.</source>
+        <translation>Faltam ao MAME arquivos de que ele precisa: a BIOS do Atari 5200, co19156.u8, que não vem com o MAME. Coloque-a numa pasta chamada a5200 (ou em a5200.zip) dentro de uma das pastas de ROM do MAME: $HOME/.mame/roms, a não ser que o rompath dele diga outra coisa.</translation>
+    </message>
+    <message>
+        <source>MAME is missing files it needs: the Atari 5200 BIOS, co19156.u8, which MAME does not come with. Put it in a folder named a5200 (or in a5200.zip) under one of MAME&apos;s ROM folders: the roms folder beside mame.exe unless its rompath says otherwise.</source>
+        <translation>Faltam ao MAME arquivos de que ele precisa: a BIOS do Atari 5200, co19156.u8, que não vem com o MAME. Coloque-a numa pasta chamada a5200 (ou em a5200.zip) dentro de uma das pastas de ROM do MAME: a pasta roms ao lado de mame.exe, a não ser que o rompath dele diga outra coisa.</translation>
+    </message>
+    <message>
+        <source>MAME stopped on a fatal error.</source>
+        <translation>O MAME parou num erro fatal.</translation>
+    </message>
+    <message>
+        <source>MAME could not load the cartridge: the file cannot be opened, or it is no cartridge image MAME takes.</source>
+        <translation>O MAME não conseguiu carregar o cartucho: o arquivo não pode ser aberto, ou não é uma imagem de cartucho que o MAME aceite.</translation>
+    </message>
+    <message>
+        <source>This MAME does not know the Atari 5200 (its system a5200).</source>
+        <translation>Este MAME não conhece o Atari 5200 (seu sistema a5200).</translation>
+    </message>
+    <message>
+        <source>MAME refused an option, on its command line or in its mame.ini.</source>
+        <translation>O MAME recusou uma opção, na sua linha de comando ou no seu mame.ini.</translation>
     </message>
 </context>
 <context>
@@ -191,6 +243,10 @@ Motivo: %2</translation>
         <source>This game has options of its own: selecting it shows them.</source>
         <translation>Este jogo tem opções próprias: ao selecioná-lo, elas são mostradas.</translation>
     </message>
+    <message>
+        <source>16 KiB cartridge of t&amp;wo chips</source>
+        <translation>Cartucho de 16 KiB de &amp;dois chips</translation>
+    </message>
 </context>
 <context>
     <name>UserStoreFailure</name>
@@ -212,6 +268,64 @@ Motivo: %2</translation>
     <message>
         <source>The program was started with an argument it does not take: %1</source>
         <translation>O programa foi iniciado com um argumento que não aceita: %1</translation>
+    </message>
+</context>
+<context>
+    <name>forms::EmulatorSetupDialog</name>
+    <message>
+        <source>5200 (the launcher&apos;s own options)</source>
+        <translation>5200 (as opções do próprio lançador)</translation>
+    </message>
+    <message>
+        <source>A command of your own</source>
+        <translation>Um comando seu</translation>
+    </message>
+    <message>
+        <source>Emulator</source>
+        <translation>Emulador</translation>
+    </message>
+    <message>
+        <source>{rom} is the game&apos;s full path, {folder} its folder and {name} its file name. Quotes group words; no shell runs it.</source>
+        <translation>{rom} é o caminho completo do jogo, {folder} a sua pasta e {name} o seu nome de arquivo. Aspas agrupam palavras; nenhum shell o executa.</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>Programa:</translation>
+    </message>
+    <message>
+        <source>&amp;Command line:</source>
+        <translation>&amp;Linha de comando:</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>&amp;Argumentos:</translation>
+    </message>
+    <message>
+        <source>These arguments cannot be used: %1.</source>
+        <translation>Estes argumentos não podem ser usados: %1.</translation>
+    </message>
+    <message>
+        <source>a &apos; is not closed</source>
+        <translation>uma &apos; não está fechada</translation>
+    </message>
+    <message>
+        <source>a &quot; is not closed</source>
+        <translation>uma &quot; não está fechada</translation>
+    </message>
+    <message>
+        <source>it ends in a backslash, which keeps no character</source>
+        <translation>terminam numa barra invertida, que não protege nenhum caractere</translation>
+    </message>
+    <message>
+        <source>it has no {rom}, so the emulator would not be given the game</source>
+        <translation>não há {rom}, então o emulador não receberia o jogo</translation>
+    </message>
+</context>
+<context>
+    <name>KindOptionsShown</name>
+    <message>
+        <source>%1 has no such option: it is not passed.</source>
+        <translation>%1 não tem esta opção: ela não é passada.</translation>
     </message>
 </context>
 </TS>
