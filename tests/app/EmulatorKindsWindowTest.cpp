@@ -126,9 +126,7 @@ QString EmulatorKindsWindowTest::choose(const QString& program, int kind,
         if (modal->isVisible())
             ok->click();
     });
-    for (QAction* action : control<QPushButton>("botaoJogar")->actions())
-        if (action->text() == QString("Emulator\u2026"))
-            action->trigger();
+    testsupport::triggerMenuEntry(control<QPushButton>("botaoJogar"), "Emulator\u2026");
     return proposed;
 }
 
@@ -247,13 +245,11 @@ void EmulatorKindsWindowTest::aGameKeepsItsOwnEmulator()
     choose(mame);
     // The 16 KiB game keeps its options, and then atari800 as its own emulator, two chips.
     selectRom(0);
-    for (QAction* action : control<forms::TFileListBox>("listaArquivos")->actions())
-        if (action->text() == QString("&Keep these options for this game"))
-            action->trigger();
+    QVERIFY(testsupport::triggerMenuEntry(control<forms::TFileListBox>("listaArquivos"),
+                                          "&Keep these options for this game"));
     choose(atari800);
-    for (QAction* action : control<forms::TFileListBox>("listaArquivos")->actions())
-        if (action->text() == QString("16 KiB cartridge of t&wo chips"))
-            action->trigger();
+    QVERIFY(testsupport::triggerMenuEntry(control<forms::TFileListBox>("listaArquivos"),
+                                          "16 KiB cartridge of t&wo chips"));
     QCOMPARE(play(), QStringList({"-5200", "-cart", rom16_, "-cart-type", "6", "-refresh", "1"}));
     const QStringList entries = testsupport::openContextMenu(
         control<forms::TFileListBox>("listaArquivos")->viewport(), false);

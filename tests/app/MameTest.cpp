@@ -8,6 +8,7 @@
 #include "app/windows/UPrincipal.h"
 #include "forms/toolkit/TFileListBox.h"
 #include "forms/toolkit/TRadioGroup.h"
+#include "support/ContextMenu.h"
 #include "support/ModalWatcher.h"
 #include "support/StderrCapture.h"
 #include "support/TempDir.h"
@@ -123,9 +124,7 @@ void MameTest::chooseMame()
         }
         testsupport::dismiss(modal);
     });
-    for (QAction* action : control<QPushButton>("botaoJogar")->actions())
-        if (action->text() == QString("Emulator\u2026"))
-            action->trigger();
+    QVERIFY(testsupport::triggerMenuEntry(control<QPushButton>("botaoJogar"), "Emulator\u2026"));
     // Told by its file name.
     QCOMPARE(kindShown, QString("MAME"));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ContextMenu.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -32,6 +33,16 @@ QStringList openContextMenu(QWidget* widget, bool triggerFirst)
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);
     return entries;
+}
+
+bool triggerMenuEntry(QWidget* widget, const QString& text)
+{
+    for (QAction* action : widget->actions())
+        if (action->text() == text) {
+            action->trigger();
+            return true;
+        }
+    return false;
 }
 
 } // namespace testsupport

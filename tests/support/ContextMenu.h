@@ -12,4 +12,7 @@ namespace testsupport {
 // menu runs its own event loop, so it is read and used from inside that loop.
 QStringList openContextMenu(QWidget* widget, bool triggerFirst = false);
 
+// Chooses widget's menu entry of that text, as a click on it does; false when it has none.
+bool triggerMenuEntry(QWidget* widget, const QString& text);
+
 } // namespace testsupport
