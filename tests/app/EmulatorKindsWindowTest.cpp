@@ -40,6 +40,7 @@ private slots:
     void whatCannotBePassedIsRefusedBeforeAnythingStarts();
     void anOwnCommandIsCheckedWhenKeptAndSplitWhenPlayed();
     void aGameKeepsItsOwnEmulator();
+    void theEmulatorChosenFromTheErrorBoxIsTheOneThatRuns();
 
 private:
     // A fake of name in the emulators' folder, its log where the arguments go.
@@ -263,6 +264,37 @@ void EmulatorKindsWindowTest::aGameKeepsItsOwnEmulator()
     QCOMPARE(play(), QStringList({"-5200", "-cart", rom16_, "-cart-type", "6", "-refresh", "1"}));
     selectRom(1);
     QCOMPARE(play(), QStringList({"a5200", "-cart", rom32_, "-frameskip", "1"}));
+}
+
+void EmulatorKindsWindowTest::theEmulatorChosenFromTheErrorBoxIsTheOneThatRuns()
+{
+#ifdef _WIN32
+    QSKIP("a script whose interpreter is missing is POSIX's");
+#else
+    // The folder's own program, trusted, cannot be started: its interpreter is gone.
+    app_->dir().write("5200", "#!/nonexistent/sh\n", true);
+    app_->trustFolderEmulator();
+    const QString mame = fake("mame");
+    ModalWatcher watcher([&](QWidget* modal) {
+        if (QPushButton* offered = modal->findChild<QPushButton*>("offered"))
+            return offered->click();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(mame);
+            return static_cast<QDialog*>(dialog)->accept();
+        }
+        if (modal->objectName() == "emulatorSetup")
+            return modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        testsupport::dismiss(modal);
+    });
+    selectRom(1);
+    QFile::remove(log_);
+    QTest::mouseClick(control<QPushButton>("botaoJogar"), Qt::LeftButton);
+    // The program chosen there plays, as its kind takes it: not the folder's again.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log_), 20000);
+    QCOMPARE(testsupport::fakeEmulatorArguments(log_),
+             QStringList({"a5200", "-cart", rom32_, "-frameskip", "1"}));
+    QCOMPARE(watcher.texts.size(), 1);
+#endif
 }
 
 QTEST_MAIN(EmulatorKindsWindowTest)

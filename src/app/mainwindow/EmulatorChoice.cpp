@@ -193,12 +193,12 @@ void EmulatorChoice::play(const core::LaunchRequest& request, const core::Cartri
             forms::startEmulator(command, found.lookup, playButton_->window(), setup.kind);
             return;
         } catch (const forms::EmulatorNotStarted& error) {
-            if (!offerAnother(QString::fromUtf8(error.what())))
+            const auto another = offerAnother(QString::fromUtf8(error.what()));
+            if (!another)
                 return;
+            setup = *another;
         }
-        // The new choice, at once, for this Play.
-        found = lookUp();
-        setup = found.setup();
+        // The new choice, at once, for this Play: nothing else is looked up or asked about.
         found.lookup = {core::isStartableProgram(setup.program) ? Outcome::Run
                                                                 : Outcome::ChosenMissing,
                         setup.program,
@@ -207,7 +207,7 @@ void EmulatorChoice::play(const core::LaunchRequest& request, const core::Cartri
     }
 }
 
-bool EmulatorChoice::offerAnother(const QString& error)
+std::optional<core::EmulatorSetup> EmulatorChoice::offerAnother(const QString& error)
 {
     // Nothing chosen and no 5200 anywhere: an emulator the player has installed is offered by
     // name.
@@ -227,9 +227,9 @@ bool EmulatorChoice::offerAnother(const QString& error)
         chosen_.choose(known);
         saveStores();
         emit choiceChanged();
-        return true;
+        return known;
     }
-    return false;
+    return std::nullopt;
 }
 
 bool EmulatorChoice::askAboutFolderProgram(core::EmulatorLookup& lookup)
@@ -273,7 +273,7 @@ void EmulatorChoice::keep(const core::EmulatorSetup& setup)
     emit choiceChanged();
 }
 
-bool EmulatorChoice::askForProgram()
+std::optional<core::EmulatorSetup> EmulatorChoice::askForProgram()
 {
     const Found found = lookUp();
     const std::optional<core::EmulatorSetup>& current = found.choice;
@@ -281,16 +281,15 @@ bool EmulatorChoice::askForProgram()
         playButton_->window(),
         current ? std::optional<std::string>(current->program) : std::nullopt);
     if (!program)
-        return false;
+        return std::nullopt;
     // The same program keeps its kind and arguments; another is told by its name.
     core::EmulatorSetup proposed{*program, core::kindOfProgram(*program), {}};
     if (current && current->program == *program)
         proposed = *current;
     const auto setup = forms::askEmulatorSetup(playButton_->window(), proposed);
-    if (!setup)
-        return false;
-    keep(*setup);
-    return true;
+    if (setup)
+        keep(*setup);
+    return setup;
 }
 
 void EmulatorChoice::chooseProgram()

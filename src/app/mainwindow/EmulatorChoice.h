@@ -81,11 +81,11 @@ private:
     Found lookUp();
     // The player's answer about a folder's own program, as what to start; false for nothing.
     bool askAboutFolderProgram(core::EmulatorLookup& lookup);
-    // The dialogs; true when a program was chosen (and kept).
-    bool askForProgram();
-    // An emulator that cannot be found or started: the error box, with the ways out. True when
-    // one was chosen.
-    bool offerAnother(const QString& error);
+    // The dialogs; what was chosen (and kept), if anything.
+    std::optional<core::EmulatorSetup> askForProgram();
+    // An emulator that cannot be found or started: the error box, with the ways out; the one
+    // chosen there, if any.
+    std::optional<core::EmulatorSetup> offerAnother(const QString& error);
     void keep(const core::EmulatorSetup& setup);
     void loadChoice();
     void loadStores();
