@@ -2,7 +2,9 @@
 #include "app/mainwindow/EmulatorChoice.h"
 
 #include "core/files/PathNames.h"
+#include "core/launch/CartridgeType.h"
 #include "core/launch/EmulatorLookup.h"
+#include "core/launch/EmulatorOptions.h"
 #include "core/launch/KnownEmulators.h"
 #include "core/launch/ProgramLookup.h"
 #include "forms/platform/SystemText.h"
@@ -174,13 +176,26 @@ std::optional<core::EmulatorSetup> EmulatorChoice::chosenForAll()
     return chosen_.setup();
 }
 
-core::EmulatorCommand EmulatorChoice::commandNow(const core::LaunchRequest& request,
-                                                 const core::CartridgeFacts& cartridge)
+namespace {
+
+// The command of setup's kind; the ROM's size is read only for a kind that is told the type.
+core::EmulatorCommand commandOf(const core::LaunchRequest& request,
+                                const core::EmulatorSetup& setup, bool twoChips)
 {
-    return core::buildEmulatorCommand(request, lookUp().setup(), cartridge);
+    core::CartridgeFacts cartridge{std::nullopt, twoChips};
+    if (core::kindOptions(setup.kind).cartridgeType && !request.romPath.empty())
+        cartridge.size = core::romImageSize(request.romPath);
+    return core::buildEmulatorCommand(request, setup, cartridge);
 }
 
-void EmulatorChoice::play(const core::LaunchRequest& request, const core::CartridgeFacts& cartridge)
+} // namespace
+
+core::EmulatorCommand EmulatorChoice::commandNow(const core::LaunchRequest& request, bool twoChips)
+{
+    return commandOf(request, lookUp().setup(), twoChips);
+}
+
+void EmulatorChoice::play(const core::LaunchRequest& request, bool twoChips)
 {
     Found found = lookUp();
     if (found.lookup.outcome == Outcome::AskFirst && !askAboutFolderProgram(found.lookup))
@@ -188,12 +203,13 @@ void EmulatorChoice::play(const core::LaunchRequest& request, const core::Cartri
     core::EmulatorSetup setup = found.setup();
     for (;;) {
         // Refused here, before anything starts, when the options do not fit the kind.
-        const core::EmulatorCommand command = core::buildEmulatorCommand(request, setup, cartridge);
+        const core::EmulatorCommand command = commandOf(request, setup, twoChips);
         try {
             forms::startEmulator(command, found.lookup, playButton_->window(), setup.kind);
             return;
         } catch (const forms::EmulatorNotStarted& error) {
-            const auto another = offerAnother(QString::fromUtf8(error.what()));
+            const auto another = offerAnother(QString::fromUtf8(error.what()),
+                                              found.lookup.outcome == Outcome::NotFound);
             if (!another)
                 return;
             setup = *another;
@@ -207,12 +223,12 @@ void EmulatorChoice::play(const core::LaunchRequest& request, const core::Cartri
     }
 }
 
-std::optional<core::EmulatorSetup> EmulatorChoice::offerAnother(const QString& error)
+std::optional<core::EmulatorSetup> EmulatorChoice::offerAnother(const QString& error, bool notFound)
 {
     // Nothing chosen and no 5200 anywhere: an emulator the player has installed is offered by
     // name.
     std::optional<core::EmulatorSetup> known;
-    if (lookUp().lookup.outcome == Outcome::NotFound)
+    if (notFound)
         known = core::findKnownEmulator(core::currentDirectory(), core::searchPathOfProcess(),
                                         core::programExtensionsOfProcess());
     QStringList offers{tr("&Choose emulator…")};

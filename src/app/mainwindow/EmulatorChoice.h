@@ -52,13 +52,12 @@ public:
 
     // Play: looks the emulator up, asks first about a folder's own program, builds the command
     // of its kind and starts it. Throws core::LaunchRefused when the options cannot be passed
-    // to that kind as they stand.
-    void play(const core::LaunchRequest& request, const core::CartridgeFacts& cartridge);
+    // to that kind as they stand. twoChips: the selected 16 KiB cartridge is of two chips.
+    void play(const core::LaunchRequest& request, bool twoChips);
     // The command Play would run now (throws core::LaunchRefused as play does), and the program
     // it would start (the folder's own even where Play asks first), or nothing when there is
     // none.
-    core::EmulatorCommand commandNow(const core::LaunchRequest& request,
-                                     const core::CartridgeFacts& cartridge);
+    core::EmulatorCommand commandNow(const core::LaunchRequest& request, bool twoChips);
     std::optional<std::string> programNow();
     // The kind of command line Play would give now.
     core::EmulatorKind kindNow();
@@ -83,9 +82,9 @@ private:
     bool askAboutFolderProgram(core::EmulatorLookup& lookup);
     // The dialogs; what was chosen (and kept), if anything.
     std::optional<core::EmulatorSetup> askForProgram();
-    // An emulator that cannot be found or started: the error box, with the ways out; the one
-    // chosen there, if any.
-    std::optional<core::EmulatorSetup> offerAnother(const QString& error);
+    // An emulator that cannot be found or started (none at all: notFound), the error box with
+    // the ways out; the one chosen there, if any.
+    std::optional<core::EmulatorSetup> offerAnother(const QString& error, bool notFound);
     void keep(const core::EmulatorSetup& setup);
     void loadChoice();
     void loadStores();

@@ -2,17 +2,13 @@
 #include "app/mainwindow/GameOptionsShown.h"
 
 #include "core/files/PathNames.h"
+#include "core/launch/CartridgeType.h"
 #include "forms/toolkit/HandlerGuard.h"
 #include "forms/toolkit/TFileListBox.h"
-
-#include "core/launch/CartridgeType.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QItemSelectionModel>
-
-#include <filesystem>
-#include <system_error>
 
 GameOptionsShown::GameOptionsShown(forms::TFileListBox* list, const std::string& userFolder,
                                    WindowSteps steps)
@@ -205,11 +201,9 @@ void GameOptionsShown::updateActions()
     const bool selected = !selectedGame().empty();
     keep_->setEnabled(hasStore_ && selected && !showsGame());
     forget_->setEnabled(hasStore_ && showsGame());
-    std::error_code error;
-    const std::uintmax_t size =
-        selected ? std::filesystem::file_size(std::filesystem::u8path(list_->selectedPath()), error)
-                 : 0;
-    twoChips_->setVisible(selected && !error && core::hasTwoLayouts(size));
+    const auto size =
+        selected ? core::romImageSize(list_->selectedPath()) : std::optional<std::uintmax_t>();
+    twoChips_->setVisible(size && core::hasTwoLayouts(*size));
     twoChips_->setEnabled(hasStore_);
     twoChips_->setChecked(selectedHasTwoChips());
 }

@@ -40,9 +40,7 @@
 #include <QCloseEvent>
 #include <QTimer>
 
-#include <filesystem>
 #include <iostream>
-#include <system_error>
 
 TformPrincipal* formPrincipal = nullptr;
 
@@ -433,29 +431,17 @@ void TformPrincipal::botaoJogarClick()
         games->takeShownGame();
         userStores->save([this] { games->save(); }, UserStoreFailure::Tell::AfterHandler);
         try {
-            emulator->play(readLaunchRequest(), readCartridgeFacts());
+            emulator->play(readLaunchRequest(), games->selectedHasTwoChips());
         } catch (const core::LaunchRefused& refused) {
             refuseLaunch(refused);
         }
     });
 }
 
-core::CartridgeFacts TformPrincipal::readCartridgeFacts() const
-{
-    core::CartridgeFacts facts;
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(
-        std::filesystem::u8path(ui->listaArquivos->selectedPath()), error);
-    if (!error)
-        facts.size = size;
-    facts.twoChips = games && games->selectedHasTwoChips();
-    return facts;
-}
-
 core::EmulatorCommand TformPrincipal::commandNow()
 {
     try {
-        return emulator->commandNow(readLaunchRequest(), readCartridgeFacts());
+        return emulator->commandNow(readLaunchRequest(), games && games->selectedHasTwoChips());
     } catch (const core::LaunchRefused& refused) {
         refuseLaunch(refused);
     }

@@ -106,9 +106,6 @@ private:
     void startInCurrentFolder();
     core::SwitchStates readSwitches() const;
     core::LaunchRequest readLaunchRequest() const;
-    // What the kinds that are told the cartridge's type need: the selected ROM's size and
-    // layout.
-    core::CartridgeFacts readCartridgeFacts() const;
     // The command Play would run now; a Play the emulator's kind refuses, in the player's
     // language (std::runtime_error).
     core::EmulatorCommand commandNow();

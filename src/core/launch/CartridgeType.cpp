@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/launch/CartridgeType.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace core {
 
 std::optional<int> cartridgeTypeForSize(std::uintmax_t size, bool twoChips)
@@ -19,6 +22,13 @@ std::optional<int> cartridgeTypeForSize(std::uintmax_t size, bool twoChips)
     default:
         return std::nullopt;
     }
+}
+
+std::optional<std::uintmax_t> romImageSize(const std::string& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(std::filesystem::u8path(path), error);
+    return error ? std::nullopt : std::optional<std::uintmax_t>(size);
 }
 
 } // namespace core

@@ -4,7 +4,7 @@
 #include "core/files/PathNames.h"
 #include "core/text/AsciiCase.h"
 
-#include <algorithm>
+#include <iterator>
 
 namespace core {
 namespace {
@@ -29,13 +29,6 @@ static_assert(std::size(kKindWords) == kEmulatorKinds.size());
 const KindWords& wordsOf(EmulatorKind kind)
 {
     return kKindWords[std::size_t(kind)];
-}
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return foldAsciiCase(a) == foldAsciiCase(b); });
 }
 
 } // namespace

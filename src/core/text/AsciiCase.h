@@ -12,6 +12,14 @@ constexpr char foldAsciiCase(char c)
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
+// True when text starts with prefix, ASCII letters compared without regard to case.
+inline bool startsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char a, char b) { return foldAsciiCase(a) == foldAsciiCase(b); });
+}
+
 // True when text ends in suffix, ASCII letters compared without regard to case.
 inline bool endsWithNoCase(std::string_view text, std::string_view suffix)
 {
