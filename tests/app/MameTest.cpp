@@ -244,7 +244,8 @@ void MameTest::withoutTheBiosTheFailureWindowNamesIt()
     QTRY_VERIFY_WITH_TIMEOUT(!formPrincipal->findChildren<QDialog*>("emulatorFailure").isEmpty(),
                              60000);
     QDialog* failure = formPrincipal->findChildren<QDialog*>("emulatorFailure").constFirst();
-    const QString message = failure->findChild<QLabel*>("message")->text();
+    const QString message = failure->findChild<QLabel*>("message")->text() + '\n' +
+                            failure->findChild<QLabel*>("meaning")->text();
     QVERIFY2(message.startsWith("The emulator ended with status 2."), qPrintable(message));
     QVERIFY2(message.contains("co19156.u8") && message.contains("a5200") &&
                  message.contains("$HOME/.mame/roms"),

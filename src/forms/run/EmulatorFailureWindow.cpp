@@ -83,6 +83,13 @@ EmulatorFailureWindow::EmulatorFailureWindow(const EmulatorFailure& failure, QWi
                         .pixmap(iconSize, iconSize));
     auto* texts = new QVBoxLayout;
     texts->addWidget(plainLabel(messageText(failure), "message"));
+    // A paragraph, wrapped: the window's width is the emulator's lines', not this sentence's.
+    const QString meaning = meaningText(core::endingMeaning(failure.kind, failure.ending));
+    if (!meaning.isEmpty()) {
+        QLabel* told = plainLabel(meaning, "meaning");
+        told->setWordWrap(true);
+        texts->addWidget(told);
+    }
     if (!failure.errorTail.empty()) {
         texts->addWidget(plainLabel(tr("Its last messages:"), "errorOutputCaption"));
         texts->addWidget(errorOutputView(failure.errorTail));
@@ -135,8 +142,7 @@ QString EmulatorFailureWindow::messageText(const EmulatorFailure& failure)
         failure.romPath.empty()
             ? tr("No ROM was selected.")
             : tr("ROM: %1").arg(fromSystemText(core::splitPath(failure.romPath).name));
-    const QString meaning = meaningText(core::endingMeaning(failure.kind, how));
-    return ending + QLatin1Char('\n') + rom + (meaning.isEmpty() ? QString() : "\n\n" + meaning);
+    return ending + QLatin1Char('\n') + rom;
 }
 
 QString EmulatorFailureWindow::meaningText(core::EndingMeaning meaning)

@@ -73,12 +73,19 @@ std::optional<core::EmulatorSetup> askEmulatorSetup(QWidget* parent,
     layout->addWidget(buttons);
 
     const auto chosenKind = [kind] { return core::EmulatorKind(kind->currentData().toInt()); };
+    // The hint and a reason come and go, wrapped: the dialog takes the height they need, never
+    // squeezing the rows above (a layout's minimum size leaves wrapped text out).
+    const auto fitText = [&dialog] {
+        dialog.layout()->activate();
+        dialog.resize(dialog.width(), dialog.heightForWidth(dialog.width()));
+    };
     // The arguments are a template only for the own kind; the others' come from the table.
     const auto showKind = [&] {
         const bool own = chosenKind() == core::EmulatorKind::Own;
         arguments->setEnabled(own);
         hint->setVisible(own);
         fault->clear();
+        fitText();
     };
     showKind();
     QObject::connect(kind, qOverload<int>(&QComboBox::currentIndexChanged), &dialog, showKind);
@@ -88,6 +95,7 @@ std::optional<core::EmulatorSetup> askEmulatorSetup(QWidget* parent,
         if (chosenKind() == core::EmulatorKind::Own) {
             if (const auto why = core::ownCommandFault(toSystemText(arguments->text()))) {
                 fault->setText(tr("These arguments cannot be used: %1.").arg(tr(why->c_str())));
+                fitText();
                 arguments->setFocus();
                 return;
             }
