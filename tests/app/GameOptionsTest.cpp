@@ -102,6 +102,10 @@ private slots:
     void playRunsWhatIsShownAndKeepsIt();
     void aGamesRefusedNumberStopsTheCloseAndKeepsItsStoredValueAtTheSessionsEnd();
     void aFoldersRefusedNumberIsShownWhereItCanBeCorrected();
+    void aRefusedNumberOfAGameNoLongerShownStopsTheCloseAndTheSwitch_data();
+    void aRefusedNumberOfAGameNoLongerShownStopsTheCloseAndTheSwitch();
+    void aRefusedNumberOfAGameNoLongerShownKeepsItsStoredValueAtTheSessionsEnd_data();
+    void aRefusedNumberOfAGameNoLongerShownKeepsItsStoredValueAtTheSessionsEnd();
     void gamesWithOptionsAreMarkedByFontAndTooltip();
     void aStoreThatCannotBeSavedIsToldOnceAndTheFolderIsSaved();
     void aFolderWithoutSettingsOpensWithTheLastFoldersOptions();
@@ -111,6 +115,10 @@ private:
     std::optional<core::OptionValues> keptOnDisk(const std::string& name) const;
     // a.bin given options of its own from the menu: Pengo ticked and Top 40 (the folder has 30).
     void keepPengoForA();
+    // The same, saved by a close, and a second run started: a.bin's options are on disk.
+    void keepPengoForAOnDisk();
+    // In the second run, a.bin shown and text typed into the edit, then b.bin selected.
+    void typeForAThenSelectB(const char* editName, const char* text);
     void putFakeEmulatorOnPath();
 
     std::unique_ptr<AppFixture> app_;
@@ -150,6 +158,22 @@ void GameOptionsTest::keepPengoForA()
     box("checkHabilitarPengo")->setChecked(true);
     edit("editTop")->setText("40");
     listAction(kKeep)->trigger();
+}
+
+void GameOptionsTest::keepPengoForAOnDisk()
+{
+    keepPengoForA();
+    app_->restart();
+    QCOMPARE(keptOnDisk("a.bin").value().top, "40");
+}
+
+void GameOptionsTest::typeForAThenSelectB(const char* editName, const char* text)
+{
+    select("a.bin");
+    QCOMPARE(edit("editTop")->text(), QString("40"));
+    edit(editName)->setText(text);
+    select("b.bin");
+    QCOMPARE(edit("editTop")->text(), QString("30"));
 }
 
 void GameOptionsTest::putFakeEmulatorOnPath()
@@ -350,6 +374,84 @@ void GameOptionsTest::aFoldersRefusedNumberIsShownWhereItCanBeCorrected()
     QVERIFY(app_->close());
     QCOMPARE(keptOnDisk("a.bin").value().top, "40");
     QCOMPARE(int(std::uint8_t(app_->settingsBytes().at(116))), 31);
+}
+
+void GameOptionsTest::aRefusedNumberOfAGameNoLongerShownStopsTheCloseAndTheSwitch_data()
+{
+    QTest::addColumn<bool>("switchFolder");
+    QTest::newRow("close") << false;
+    QTest::newRow("folder switch") << true;
+}
+
+void GameOptionsTest::aRefusedNumberOfAGameNoLongerShownStopsTheCloseAndTheSwitch()
+{
+    QFETCH(bool, switchFolder);
+    TempDir other;
+    other.write("z.bin", "rom");
+    app_->start();
+    keepPengoForAOnDisk();
+    typeForAThenSelectB("editTop", "abc");
+    const std::string before = app_->settingsBytes();
+    {
+        ModalWatcher watcher;
+        if (switchFolder)
+            formPrincipal->openRomFolder(other.path());
+        else
+            QVERIFY(!app_->close());
+        QCOMPARE(watcher.texts, QStringList{"Top: 'abc' is not a valid integer value."});
+    }
+    // The game is selected again, its refused text selected in its edit, and nothing is saved.
+    QVERIFY(formPrincipal->isVisible());
+    QCOMPARE(romList()->directory(), app_->dir().path());
+    QCOMPARE(romList()->itemIndex(), rowOf("a.bin"));
+    QCOMPARE(formPrincipal->focusWidget(), edit("editTop"));
+    QCOMPARE(edit("editTop")->selectedText(), QString("abc"));
+    QCOMPARE(keptOnDisk("a.bin").value().top, "40");
+    QCOMPARE(app_->settingsBytes(), before);
+
+    edit("editTop")->setText("42");
+    QVERIFY(app_->close());
+    QCOMPARE(keptOnDisk("a.bin").value().top, "42");
+}
+
+void GameOptionsTest::aRefusedNumberOfAGameNoLongerShownKeepsItsStoredValueAtTheSessionsEnd_data()
+{
+    QTest::addColumn<QString>("editName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("not a number") << "editTop"
+                                  << "abc"
+                                  << "Top for a.bin was not saved: it held 'abc'";
+    QTest::newRow("out of range") << "editMouse"
+                                  << "300"
+                                  << "Mouse for a.bin was not saved: it held '300'";
+}
+
+void GameOptionsTest::aRefusedNumberOfAGameNoLongerShownKeepsItsStoredValueAtTheSessionsEnd()
+{
+    QFETCH(QString, editName);
+    QFETCH(QString, text);
+    QFETCH(QString, told);
+    app_->start();
+    keepPengoForAOnDisk();
+    typeForAThenSelectB(qPrintable(editName), qPrintable(text));
+    box("checkHabilitarPengo")->setChecked(true); // the folder's: saved with the rest
+    QString written;
+    {
+        testsupport::StderrCapture stderrText;
+        QVERIFY(formPrincipal->closeForSessionEnd());
+        written = stderrText.text();
+    }
+    QVERIFY2(written.contains("Quorvelin5200: " + told + "\n"), qPrintable(written));
+    const auto kept = keptOnDisk("a.bin");
+    QVERIFY(kept);
+    QCOMPARE(kept->mouse, "0");
+    QCOMPARE(kept->top, "40");
+    QCOMPARE(kept->ticked, core::SwitchStates({true}));
+    SettingsFixture folder;
+    folder.top = 30;
+    folder.switches[0] = 1;
+    QCOMPARE(app_->settingsBytes(), folder.bytes());
 }
 
 void GameOptionsTest::gamesWithOptionsAreMarkedByFontAndTooltip()

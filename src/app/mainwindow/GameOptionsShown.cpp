@@ -63,11 +63,6 @@ void GameOptionsShown::takeShownGame(const core::OptionValues& values)
         store_.keep(folder_, shown_, values);
 }
 
-std::optional<core::OptionValues> GameOptionsShown::keptForShownGame() const
-{
-    return showsGame() ? store_.find(folder_, shown_) : std::nullopt;
-}
-
 std::optional<core::EmulatorSetup> GameOptionsShown::shownGameEmulator() const
 {
     return showsGame() ? store_.emulatorOf(folder_, shown_) : std::nullopt;
@@ -79,6 +74,7 @@ bool GameOptionsShown::keepShownGameEmulator(const std::optional<core::EmulatorS
         return false;
     store_.keepEmulator(folder_, shown_, setup);
     emit shownGameChanged();
+    emit storeChanged();
     return true;
 }
 
@@ -88,9 +84,27 @@ bool GameOptionsShown::selectedHasTwoChips() const
     return !game.empty() && store_.twoChips(folder_, game);
 }
 
+bool GameOptionsShown::showRefusedGame()
+{
+    const std::vector<std::string> refused = store_.refusedIn(folder_);
+    return !refused.empty() && list_->selectName(refused.front());
+}
+
 void GameOptionsShown::save()
 {
     store_.save();
+}
+
+std::vector<core::UnsavedGameNumber>
+GameOptionsShown::saveKeepingRefused(const core::OptionValues& defaults)
+{
+    return store_.saveKeepingRefused(defaults);
+}
+
+std::optional<core::PreparedWrite>
+GameOptionsShown::prepareKeepingRefused(const core::OptionValues& defaults)
+{
+    return store_.prepareKeepingRefused(defaults);
 }
 
 void GameOptionsShown::leaveFolder()
@@ -165,6 +179,7 @@ void GameOptionsShown::keepForSelectedGame()
     updateMarks();
     updateActions();
     emit shownGameChanged();
+    emit storeChanged();
 }
 
 void GameOptionsShown::forgetShownGame()
@@ -178,6 +193,7 @@ void GameOptionsShown::forgetShownGame()
     updateMarks();
     updateActions();
     emit shownGameChanged();
+    emit storeChanged();
 }
 
 void GameOptionsShown::setTwoChips(bool twoChips)
@@ -188,6 +204,7 @@ void GameOptionsShown::setTwoChips(bool twoChips)
     if (showsGame())
         store_.keepTwoChips(folder_, shown_, twoChips);
     updateActions();
+    emit storeChanged();
 }
 
 void GameOptionsShown::updateMarks()

@@ -53,24 +53,32 @@ public:
     void takeShownGame();
     // The same with values in place of what the controls show.
     void takeShownGame(const core::OptionValues& values);
-    // The game whose options the controls show (empty: none), and its options as kept before
-    // the controls changed them.
+    // The game whose options the controls show (empty: none).
     const std::string& shownGame() const { return shown_; }
-    std::optional<core::OptionValues> keptForShownGame() const;
     // The shown game's own emulator; and another for it, which only a game shown takes (false
     // otherwise).
     std::optional<core::EmulatorSetup> shownGameEmulator() const;
     bool keepShownGameEmulator(const std::optional<core::EmulatorSetup>& setup);
     // Whether the selected game's 16 KiB cartridge is of two chips.
     bool selectedHasTwoChips() const;
+    // Selects the first game of the list's folder whose options hold a number typed since they
+    // were saved that a save refuses, so that its controls show it; false when there is none.
+    bool showRefusedGame();
     // Writes the store when it changed; throws IoError when the per-user folder takes no file.
     void save();
+    // The same where nobody can correct a number: see GameOptions::saveKeepingRefused.
+    std::vector<core::UnsavedGameNumber> saveKeepingRefused(const core::OptionValues& defaults);
+    // What that would write, for a writer of its own; nothing when the store did not change.
+    std::optional<core::PreparedWrite> prepareKeepingRefused(const core::OptionValues& defaults);
     // The folder is left: the controls belong to no game until the next folder is listed.
     void leaveFolder();
 
 signals:
     // Another game is shown, or the shown game's emulator changed.
     void shownGameChanged();
+    // A game's options were kept or forgotten, or its emulator or layout changed, from its menu
+    // or the Emulator dialog.
+    void storeChanged();
 
 private:
     void selectionMoved();

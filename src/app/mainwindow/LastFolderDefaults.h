@@ -33,6 +33,8 @@ public:
     void remember(const core::TConfigRecord& record, const core::OptionValues& folder);
     // Writes them when they changed; throws IoError when the per-user folder takes no file.
     void save();
+    // What save would write, for a writer of its own; nothing when nothing changed.
+    std::optional<core::PreparedWrite> prepareWrite() const { return store_.prepareWrite(); }
 
 private:
     void load();

@@ -73,12 +73,14 @@ void TformLanguage::botaoCloseClick()
             formPrincipal->ApplyLanguage(language, settings.Control);
         });
         // Remembered only once applied, and never as a cut path that names nothing.
-        if (const auto stored = core::storableLanguagePath(path))
+        if (const auto stored = core::storableLanguagePath(path)) {
             settings.LanguageFile.assign(*stored);
-        else
+            formPrincipal->settingsChanged();
+        } else {
             forms::showMessage(
                 tr("The language applies now, but it will not be remembered for the next start: "
                    "its file name is longer than 100 characters."));
+        }
         close();
     });
 }

@@ -21,6 +21,7 @@
 #include "core/records/SettingsRecord.h"
 #include "core/start/CommandLine.h"
 #include "core/text/ShippedLanguages.h"
+#include "core/user/GameOptions.h"
 #include "forms/platform/AnsiText.h"
 #include "forms/platform/ProgramDirectory.h"
 #include "forms/platform/SystemText.h"
@@ -40,6 +41,7 @@
 #include <QCloseEvent>
 #include <QTimer>
 
+#include <cstring>
 #include <iostream>
 
 TformPrincipal* formPrincipal = nullptr;
@@ -143,6 +145,8 @@ TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* 
                             }});
     connect(emulator, &EmulatorChoice::choiceChanged, this, [this] { showKindOptions(); });
     connect(games, &GameOptionsShown::shownGameChanged, this, [this] { showKindOptions(); });
+    changes = new ChangesSaved(this, [this] { return changesToSave(); });
+    watchChanges();
     // Once the window is up: finding the emulator reads the per-user choice and looks through
     // PATH, which the first paint does not wait for.
     QTimer::singleShot(0, this, [this] { forms::runHandler([this] { showKindOptions(); }); });
@@ -164,6 +168,46 @@ void TformPrincipal::FormClose()
     saveSettings();
 }
 
+void TformPrincipal::watchChanges()
+{
+    // What the player does only: values the window puts on its controls are no change.
+    for (const SwitchBox& entry : kSwitchBoxes)
+        connect(ui.get()->*entry.box, &QCheckBox::clicked, changes, &ChangesSaved::changed);
+    for (const NumberControls& number : kNumberControls)
+        connect(ui.get()->*number.edit, &QLineEdit::textEdited, changes, &ChangesSaved::changed);
+    connect(ui->radioControle, &forms::TRadioGroup::itemChosen, changes, &ChangesSaved::changed);
+    connect(games, &GameOptionsShown::storeChanged, changes, &ChangesSaved::changed);
+}
+
+void TformPrincipal::settingsChanged()
+{
+    changes->changed();
+}
+
+std::vector<ChangesSaved::Write> TformPrincipal::changesToSave()
+{
+    std::vector<ChangesSaved::Write> writes;
+    const core::OptionValues folder = keptForSessionEnd(false);
+    const core::TConfigRecord record = core::recordForSave(Config, folder);
+    Config = record;
+    settingsHeld = true;
+    lastFolder->remember(Config, folder);
+    // The folder's record only when its bytes change: an unchanged file is left alone.
+    if (!settingsWritten || std::memcmp(&*settingsWritten, &record, sizeof(record)) != 0) {
+        // Held open no longer: the safe save replaces the file.
+        if (settingsFile.isOpen())
+            settingsFile.close();
+        settingsWritten = record;
+        // The folder may be left before the write is done: its files by their full paths.
+        const core::SettingsPlace place = core::placeIn(settingsPlace, core::currentDirectory());
+        writes.push_back({place.save, [place, record] { core::saveSettings(place, record); }});
+    }
+    for (auto store : {lastFolder->prepareWrite(), games->prepareKeepingRefused(storedValues)})
+        if (store)
+            writes.push_back({store->path, [write = std::move(*store)] { write(); }});
+    return writes;
+}
+
 void TformPrincipal::loadSettings()
 {
     // A folder that keeps no settings file of its own is decided now, before anything is written.
@@ -171,9 +215,12 @@ void TformPrincipal::loadSettings()
     const core::FolderSettings state = core::inspectFolderSettings(folder, userFolder);
     settingsPlace = core::settingsPlace(state, folder, userFolder);
     settingsHeld = false;
+    settingsWritten.reset();
     core::loadSettings(settingsFile, settingsPlace, Config,
                        [this](const core::TConfigRecord& record) {
                            settingsHeld = true;
+                           if (settingsPlace.load == settingsPlace.save)
+                               settingsWritten = record;
                            writeOptionValues(core::applyLoadedRecord(record, readOptionValues()));
                        });
     if (const auto last = lastFolder->forFolder(state)) {
@@ -184,6 +231,8 @@ void TformPrincipal::loadSettings()
 
 void TformPrincipal::saveSettings(bool atSessionEnd)
 {
+    // No write of a change may land after this save's own.
+    changes->settle();
     const core::OptionValues folder = atSessionEnd ? keptForSessionEnd() : checkedForClose();
     // Every text is converted before any file is touched: a bad number changes nothing.
     Config = recordToSave(folder);
@@ -193,10 +242,14 @@ void TformPrincipal::saveSettings(bool atSessionEnd)
     // directory takes no new file, the file is rewritten in place instead).
     core::saveSettings(settingsPlace, Config);
     settingsHeld = true;
+    settingsWritten = Config;
     lastFolder->remember(Config, folder);
     const auto tell =
         atSessionEnd ? UserStoreFailure::Tell::StandardError : UserStoreFailure::Tell::Now;
-    userStores->save([this] { games->save(); }, tell);
+    if (atSessionEnd)
+        userStores->save([this] { tellUnsaved(games->saveKeepingRefused(storedValues)); }, tell);
+    else
+        userStores->save([this] { games->save(); }, tell);
     userStores->save([this] { lastFolder->save(); }, tell);
     windowPlace->remember(*userStores, tell);
 }
@@ -207,6 +260,9 @@ core::OptionValues TformPrincipal::checkedForClose()
     if (games->showsGame())
         recordToSave(readOptionValues());
     games->takeShownGame();
+    // One typed for a game shown before is corrected where it shows too: that game selected.
+    if (games->showRefusedGame())
+        recordToSave(readOptionValues());
     // A refused number among the folder's options is corrected where it shows.
     try {
         core::recordForSave(Config, games->folderOptions());
@@ -216,21 +272,18 @@ core::OptionValues TformPrincipal::checkedForClose()
     return games->folderOptions();
 }
 
-core::OptionValues TformPrincipal::keptForSessionEnd()
+core::OptionValues TformPrincipal::keptForSessionEnd(bool tell)
 {
-    // The controls are left as they are: a logout may still be cancelled.
-    if (games->showsGame()) {
-        const core::KeptNumbers game =
-            core::keepRefusedNumbers(readOptionValues(), games->keptForShownGame(), storedValues);
-        tellUnsaved(game.unsaved, forms::fromSystemText(games->shownGame()));
-        games->takeShownGame(game.values);
-    }
+    // The controls are left as they are: a logout may still be cancelled. A game's refused
+    // numbers are kept from its stored options when the store is saved.
+    games->takeShownGame();
     std::optional<core::OptionValues> held;
     if (settingsHeld)
         held = core::applyLoadedRecord(Config, {});
     const core::KeptNumbers folder =
         core::keepRefusedNumbers(games->folderOptions(), held, storedValues);
-    tellUnsaved(folder.unsaved, {});
+    if (tell)
+        tellUnsaved(folder.unsaved, {});
     return folder.values;
 }
 
@@ -249,6 +302,12 @@ void TformPrincipal::tellUnsaved(const std::vector<core::UnsavedNumber>& unsaved
         toldUnsaved << line;
         std::cerr << "Quorvelin5200: " << line.toLocal8Bit().constData() << std::endl;
     }
+}
+
+void TformPrincipal::tellUnsaved(const std::vector<core::UnsavedGameNumber>& unsaved)
+{
+    for (const core::UnsavedGameNumber& game : unsaved)
+        tellUnsaved({game.number}, forms::fromSystemText(game.fileName));
 }
 
 QString TformPrincipal::numberCaption(core::NumberField field) const

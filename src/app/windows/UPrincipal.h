@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/mainwindow/ChangesSaved.h"
 #include "core/files/RecordFile.h"
 #include "core/launch/EmulatorCommand.h"
 #include "core/records/ConfigRecord.h"
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,7 +33,8 @@ class TformPrincipal;
 
 namespace core {
 struct UnsavedNumber;
-}
+struct UnsavedGameNumber;
+} // namespace core
 
 // The main window: the ROM list, the emulator's options and the buttons.
 class TformPrincipal : public QWidget
@@ -53,6 +56,10 @@ public:
     // What Play would run now, as one line for a shell: its tooltip, and what "Copy command
     // line" puts on the clipboard.
     QString commandLineText() const;
+
+    // The player changed something kept in the settings (the Languages window's language): it
+    // reaches the disk about a second later, as a change on the window does.
+    void settingsChanged();
 
     // The end of the session (a termination signal, the session manager's logout): the settings
     // saved as closing saves them, with no box, since nobody may be there to answer one. A number
@@ -90,10 +97,17 @@ private:
     void saveSettings(bool atSessionEnd = false);
     // The folder's options to save; a refused number stops the close, its edit focused.
     core::OptionValues checkedForClose();
-    // The folder's options to save, the shown game's taken, each refused number replaced.
-    core::OptionValues keptForSessionEnd();
+    // The folder's options to save, the shown game's taken, each refused number replaced (and
+    // told when tell says).
+    core::OptionValues keptForSessionEnd(bool tell = true);
+    // What changed since the last save, to write about a second after the last change: the
+    // session end's rule, without a word.
+    std::vector<ChangesSaved::Write> changesToSave();
+    // Every control the player changes the settings with tells changes.
+    void watchChanges();
     // One line on standard error for each number not saved (of game, when not empty).
     void tellUnsaved(const std::vector<core::UnsavedNumber>& unsaved, const QString& game);
+    void tellUnsaved(const std::vector<core::UnsavedGameNumber>& unsaved);
     // The number's caption as the window shows it, without the Alt-key mark.
     QString numberCaption(core::NumberField field) const;
     core::TConfigRecord recordToSave(const core::OptionValues& values);
@@ -121,6 +135,10 @@ private:
     core::TConfigRecord Config{};
     // Config's numbers are what the settings file holds: a record was loaded or saved.
     bool settingsHeld = false;
+    // The record the settings file holds as far as a save knows; none before the first save
+    // of a folder that did not load from its own file.
+    std::optional<core::TConfigRecord> settingsWritten;
+    ChangesSaved* changes = nullptr;
     core::RecordFile settingsFile;
     core::SettingsPlace settingsPlace;
     std::string userFolder;

@@ -57,7 +57,7 @@ void GameOptions::load()
         std::optional<OptionValues> values = optionsFromFields(record, kFirstOption);
         if (!values)
             return false;
-        Game game{std::move(*values), std::nullopt, false};
+        Game game{*values, std::nullopt, false, *values};
         if (record.size() == kFieldsWithEmulator) {
             if (!emulatorFromFields(record, game.emulator, unknownKind))
                 return false;
@@ -126,7 +126,7 @@ void GameOptions::keep(const std::string& folder, const std::string& fileName,
     Folder& games = folders_[folder];
     const auto game = games.find(fileName);
     if (game == games.end()) {
-        games.emplace(fileName, Game{values, std::nullopt, false});
+        games.emplace(fileName, Game{values, std::nullopt, false, std::nullopt});
         ++count_;
         changed_ = true;
     } else if (game->second.values != values) {
@@ -183,16 +183,34 @@ void GameOptions::keepTwoChips(const std::string& folder, const std::string& fil
     }
 }
 
-void GameOptions::save()
+std::vector<std::string> GameOptions::refusedIn(const std::string& folder) const
 {
-    if (!changed_)
-        return;
+    std::vector<std::string> names;
+    const auto inFolder = folders_.find(folder);
+    if (inFolder == folders_.end())
+        return names;
+    for (const auto& [fileName, game] : inFolder->second)
+        if (game.values != game.saved && !keepRefusedNumbers(game.values, {}, {}).unsaved.empty())
+            names.push_back(fileName);
+    return names;
+}
+
+std::vector<StoreRecord> GameOptions::recordsToSave(const OptionValues* keepingFrom,
+                                                    std::vector<UnsavedGameNumber>* unsaved)
+{
     std::vector<StoreRecord> records;
     records.reserve(count_);
-    for (const auto& [folder, games] : folders_)
-        for (const auto& [fileName, game] : games) {
+    for (auto& [folder, games] : folders_)
+        for (auto& [fileName, game] : games) {
+            OptionValues values = game.values;
+            if (keepingFrom) {
+                KeptNumbers kept = keepRefusedNumbers(game.values, game.saved, *keepingFrom);
+                for (UnsavedNumber& number : kept.unsaved)
+                    unsaved->push_back({folder, fileName, std::move(number)});
+                values = std::move(kept.values);
+            }
             StoreRecord record{folder, fileName};
-            appendOptionFields(record, game.values);
+            appendOptionFields(record, values);
             if (game.emulator) {
                 record.push_back(game.emulator->program);
                 record.emplace_back(kindKeyword(game.emulator->kind));
@@ -202,9 +220,48 @@ void GameOptions::save()
             }
             record.emplace_back(game.twoChips ? kTwoChips : std::string_view());
             records.push_back(std::move(record));
+            game.saved = std::move(values);
         }
-    file_.write(records);
+    return records;
+}
+
+void GameOptions::write(const OptionValues* keepingFrom, std::vector<UnsavedGameNumber>* unsaved)
+{
+    // The file holds what it held before when the write fails.
+    const std::map<std::string, Folder> before = folders_;
+    try {
+        file_.write(recordsToSave(keepingFrom, unsaved));
+    } catch (...) {
+        folders_ = before;
+        throw;
+    }
+}
+
+void GameOptions::save()
+{
+    if (!changed_)
+        return;
+    write(nullptr, nullptr);
     changed_ = false;
+}
+
+std::vector<UnsavedGameNumber> GameOptions::saveKeepingRefused(const OptionValues& defaults)
+{
+    std::vector<UnsavedGameNumber> unsaved;
+    if (!changed_)
+        return unsaved;
+    write(&defaults, &unsaved);
+    // What was typed and not written is still to save.
+    changed_ = !unsaved.empty();
+    return unsaved;
+}
+
+std::optional<PreparedWrite> GameOptions::prepareKeepingRefused(const OptionValues& defaults)
+{
+    if (!changed_)
+        return std::nullopt;
+    std::vector<UnsavedGameNumber> unsaved;
+    return file_.prepareWrite(recordsToSave(&defaults, &unsaved));
 }
 
 } // namespace core

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/launch/EmulatorKind.h"
+#include "core/records/KeptNumbers.h"
 #include "core/records/SettingsRecord.h"
 #include "core/user/UserFile.h"
 
@@ -11,6 +12,14 @@
 #include <vector>
 
 namespace core {
+
+// A game's number that a save kept from the file, and the text its edit held.
+struct UnsavedGameNumber
+{
+    std::string folder;
+    std::string fileName;
+    UnsavedNumber number;
+};
 
 // Options kept for single games, per user: the device choice, the eight switches and the three
 // number texts (the language is the folder's), the emulator the game plays on, and whether its
@@ -54,10 +63,20 @@ public:
     // For a game with options of its own only, as keepEmulator.
     void keepTwoChips(const std::string& folder, const std::string& fileName, bool twoChips);
 
+    // The games of folder whose options hold a number that a settings save would refuse, typed
+    // since the file was read or saved (a file's own text is never refused again), sorted.
+    std::vector<std::string> refusedIn(const std::string& folder) const;
+
     // Writes the options when they changed since they were read or last saved. Throws IoError
     // when the per-user folder cannot be written; the options stay, and the next save tries
     // again.
     void save();
+    // The same where nobody can correct a number: each one refused keeps what the file held for
+    // that game (defaults' for a game new since), and is returned. The options in memory stay as
+    // typed.
+    std::vector<UnsavedGameNumber> saveKeepingRefused(const OptionValues& defaults);
+    // What saveKeepingRefused would write, for a writer of its own; nothing when nothing changed.
+    std::optional<PreparedWrite> prepareKeepingRefused(const OptionValues& defaults);
 
 private:
     struct Game
@@ -65,11 +84,18 @@ private:
         OptionValues values;
         std::optional<EmulatorSetup> emulator;
         bool twoChips = false;
+        // The values as the file holds them (or is being given them); none for a game new since.
+        std::optional<OptionValues> saved;
     };
     using Folder = std::map<std::string, Game>; // by file name
 
     const Game* gameOf(const std::string& folder, const std::string& fileName) const;
     Game* gameOf(const std::string& folder, const std::string& fileName);
+    // The records to write, each game's values as saved from now on: as typed, or with refused
+    // numbers kept (told in unsaved) when keepingFrom gives the defaults.
+    std::vector<StoreRecord> recordsToSave(const OptionValues* keepingFrom,
+                                           std::vector<UnsavedGameNumber>* unsaved);
+    void write(const OptionValues* keepingFrom, std::vector<UnsavedGameNumber>* unsaved);
 
     UserFile file_;
     std::map<std::string, Folder> folders_; // by folder

@@ -36,11 +36,23 @@ void LastFolderOptions::save()
 {
     if (!changed_ || !options_)
         return;
+    file_.write({record()});
+    changed_ = false;
+}
+
+std::optional<PreparedWrite> LastFolderOptions::prepareWrite() const
+{
+    if (!changed_ || !options_)
+        return std::nullopt;
+    return file_.prepareWrite({record()});
+}
+
+StoreRecord LastFolderOptions::record() const
+{
     StoreRecord record;
     appendOptionFields(record, options_->options);
     record.push_back(options_->languageFile);
-    file_.write({record});
-    changed_ = false;
+    return record;
 }
 
 } // namespace core

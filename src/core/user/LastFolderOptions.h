@@ -32,8 +32,12 @@ public:
     // when the per-user folder cannot be written; the options stay, and the next save tries
     // again.
     void save();
+    // What save would write, for a writer of its own; nothing when nothing changed.
+    std::optional<PreparedWrite> prepareWrite() const;
 
 private:
+    StoreRecord record() const;
+
     UserFile file_;
     std::optional<FolderOptions> options_;
     bool changed_ = false;

@@ -104,6 +104,15 @@ void loadSettings(RecordFile& file, const SettingsPlace& place, TConfigRecord& r
     source.close();
 }
 
+SettingsPlace placeIn(const SettingsPlace& place, const std::string& folder)
+{
+    const auto full = [&](const std::string& name) {
+        return name.empty() || std::filesystem::u8path(name).is_absolute() ? name
+                                                                           : joinPath(folder, name);
+    };
+    return {full(place.load), full(place.save), place.createAtStart, full(place.superseded)};
+}
+
 void saveSettings(const SettingsPlace& place, const TConfigRecord& record)
 {
     if (!place.createAtStart)

@@ -62,6 +62,9 @@ FolderSettings inspectFolderSettings(const std::string& folder, const std::strin
 void loadSettings(RecordFile& file, const SettingsPlace& place, TConfigRecord& record,
                   const std::function<void(const TConfigRecord&)>& apply);
 
+// The same place named from anywhere: its files' names relative to folder made full paths.
+SettingsPlace placeIn(const SettingsPlace& place, const std::string& folder);
+
 // Writes record to place.save with the safe save (making the per-user folders first when
 // missing), then removes the record it supersedes.
 void saveSettings(const SettingsPlace& place, const TConfigRecord& record);

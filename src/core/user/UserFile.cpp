@@ -131,9 +131,20 @@ void UserFile::write(const std::vector<StoreRecord>& records)
         }
         heldSuffix_ = nullptr;
     }
-    makeFolders(folder_);
-    const std::string text = formatStoreText(store_, version_, records);
-    replaceFileContents(path_, text.data(), text.size());
+    (*prepareWrite(records))();
+}
+
+std::optional<PreparedWrite> UserFile::prepareWrite(const std::vector<StoreRecord>& records) const
+{
+    if (path_.empty() || heldSuffix_)
+        return std::nullopt;
+    return PreparedWrite{folder_, path_, formatStoreText(store_, version_, records)};
+}
+
+void PreparedWrite::operator()() const
+{
+    makeFolders(folder);
+    replaceFileContents(path, text.data(), text.size());
 }
 
 void UserFile::setAside(const std::string& why, const char* suffix)

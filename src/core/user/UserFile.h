@@ -4,6 +4,7 @@
 #include "core/user/StoreText.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,17 @@ UserFileReporter setUserFileReporter(UserFileReporter reporter);
 // Tells line as the reports about per-user files are told: for what a store reads but does not
 // set aside.
 void reportUserFileLine(const std::string& line);
+
+// A store's new contents, made on the store's thread and written on any: the per-user folder
+// made when missing, then the file replaced by the safe save. Throws IoError as write does.
+struct PreparedWrite
+{
+    std::string folder;
+    std::string path;
+    std::string text;
+
+    void operator()() const;
+};
 
 // One store file in the per-user folder, with the rules that every store follows:
 // - it is written whole by the safe save, the per-user folder made when missing;
@@ -44,6 +56,9 @@ public:
     // Replaces the file with these records. Throws IoError when the per-user folder or the file
     // cannot be written, or when a damaged file is still in the way.
     void write(const std::vector<StoreRecord>& records);
+    // What write would write, for a writer of its own; nothing where there is no place, or
+    // where a damaged file is still in the way (only write may set it aside).
+    std::optional<PreparedWrite> prepareWrite(const std::vector<StoreRecord>& records) const;
 
 private:
     void setAside(const std::string& why, const char* suffix);

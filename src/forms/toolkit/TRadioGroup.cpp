@@ -15,6 +15,7 @@ TRadioGroup::TRadioGroup(QWidget* parent)
     layout_->setContentsMargins(8, 2, 8, 2);
     layout_->setSpacing(0);
     connect(buttons_, &QButtonGroup::idToggled, this, &TRadioGroup::updateTabStops);
+    connect(buttons_, &QButtonGroup::idClicked, this, &TRadioGroup::itemChosen);
 }
 
 QStringList TRadioGroup::items() const

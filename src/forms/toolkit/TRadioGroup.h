@@ -35,6 +35,10 @@ public:
     int itemIndex() const;
     void setItemIndex(int index);
 
+signals:
+    // The user chose item index (a click, Space, an arrow key); not sent for setItemIndex.
+    void itemChosen(int index);
+
 private:
     void uncheckAll();
     void placeInTabOrder(QRadioButton* button);
