@@ -4,6 +4,16 @@
 
 set -euo pipefail
 
+# A desktop always has a session bus; with none, Qt's D-Bus connection starts one of its own
+# (dbus-x11's autolaunch) and notes it in ~/.dbus. Each script runs again under a private bus of
+# its own, which dbus-run-session ends with it: the user's own bus is never touched.
+if [ -z "${QUORVELIN_TEST_BUS:-}" ]; then
+    command -v dbus-run-session >/dev/null ||
+        { echo "FAIL: dbus-run-session is missing; scripts/setup.sh installs it" >&2 && exit 1; }
+    export QUORVELIN_TEST_BUS=1
+    exec dbus-run-session -- bash "$0" "$@"
+fi
+
 # With no language saved the program takes its captions from the locale: the tests expect what
 # the C locale shows (the stored ones), whatever the machine's own. A test of that rule sets its
 # own locale for the program.
