@@ -84,11 +84,14 @@ make_rom_folder_with_fake_emulator() {
     export FAKE5200_LOG="$work/emulator.log"
 }
 
-# Starts Xvfb on a free display and exports DISPLAY. -noreset: without it the server resets when
-# its last client disconnects, and a program connecting at that moment fails to connect.
+# Starts Xvfb on a free display and exports DISPLAY; sets x_pid. -noreset: without it the server
+# resets when its last client disconnects, and a program connecting at that moment fails to
+# connect.
 start_x() {
+    rm -f "$work/display"
     Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    pids+=($!)
+    x_pid=$!
+    pids+=("$x_pid")
     for _ in $(seq 1 200); do
         [ -s "$work/display" ] && break
         sleep 0.05
