@@ -110,6 +110,8 @@ wait_for_manager registered 2
 type_top "$top"
 kill -KILL "$manager_pid"
 wait "$manager_pid" 2>/dev/null || true
+# Its socket, which a killed session manager cannot remove.
+rm -f "/tmp/.ICE-unix/$manager_pid"
 wait_for_exit
 status=0
 wait "$app_pid" || status=$?

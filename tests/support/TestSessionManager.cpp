@@ -12,12 +12,14 @@
 //           asks the client to save (SmsSaveYourself: type, shutdown or not, interaction style);
 //       "cancel"  the shutdown is cancelled (SmsShutdownCancelled);
 //       "die"     the client is to end (SmsDie).
-//       It ends at the end of its input, or when ended by a signal.
+//       It ends at the end of its input, or at SIGTERM, SIGINT or SIGHUP.
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
 
 #include <poll.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <cstring>
@@ -34,6 +36,12 @@ namespace {
 
 SmsConn client = nullptr;
 std::vector<IceConn> connections;
+volatile std::sig_atomic_t ended = 0;
+
+void endOnSignal(int)
+{
+    ended = 1;
+}
 
 void say(const std::string& line)
 {
@@ -193,6 +201,14 @@ bool command(const std::string& line)
 
 int main()
 {
+    // Ended by a signal, it still removes its socket from /tmp/.ICE-unix: poll is interrupted.
+    struct sigaction action
+    {
+    };
+    action.sa_handler = endOnSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
     char error[256] = "";
     _IceTransNoListen("tcp");
     if (!SmsInitialize("quorvelin-test", "1", newClient, nullptr, anyHost, sizeof error, error)) {
@@ -214,7 +230,7 @@ int main()
     std::free(address);
 
     std::string input;
-    for (;;) {
+    while (!ended) {
         std::vector<pollfd> watched{{STDIN_FILENO, POLLIN, 0}};
         for (int i = 0; i < listenCount; ++i)
             watched.push_back({IceGetListenConnectionNumber(listening[i]), POLLIN, 0});
