@@ -10,7 +10,7 @@ set -euo pipefail
 program=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    qt6-l10n-tools qt6-translations-l10n
+    qt6-l10n-tools qt6-translations-l10n libice-dev
     fonts-liberation2 librsvg2-bin
 )
 package=(dpkg-dev)
@@ -18,6 +18,7 @@ tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     xvfb xdotool x11-utils openbox strace libxcb1-dev libxcb-damage0-dev
+    dbus-daemon dbus-x11 at-spi2-core libsm-dev
     desktop-file-utils appstream man-db lintian devscripts libxml2-utils
     imagemagick mame cc65
     g++-mingw-w64-x86-64-posix googletest wine wine64 ninja-build icoutils nsis

@@ -11,6 +11,7 @@
 #include <QLocalSocket>
 #include <QTest>
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <optional>
@@ -42,12 +43,18 @@ void leaveStaleSocket(const std::string& path)
 }
 #endif
 
-// A second start, on its own thread: what its claim came to.
-std::future<Outcome> startAgain(const QString& name, core::HandOverMessage request)
+// A second start, on its own thread, waiting as long as a start does unless told: what its
+// claim came to.
+std::future<Outcome> startAgain(const QString& name, core::HandOverMessage request,
+                                std::optional<int> waitMilliseconds = {})
 {
-    return std::async(std::launch::async, [name, request] {
-        HandOverClaim claim(name);
-        return claim.handOver(request);
+    return std::async(std::launch::async, [name, request, waitMilliseconds] {
+        std::optional<HandOverClaim> claim;
+        if (waitMilliseconds)
+            claim.emplace(name, *waitMilliseconds);
+        else
+            claim.emplace(name);
+        return claim->handOver(request);
     });
 }
 
@@ -152,10 +159,13 @@ void HandOverTest::aLauncherThatDoesNotAnswerIsLeftAlone()
 void HandOverTest::aStartDuringAnotherStartsClaimHandsOverToIt()
 {
     // The first found nobody and is about to listen: the second waits for it instead of
-    // listening too.
+    // listening too. Only the lock keeps it waiting: the first listens only once the second has
+    // had ample time to look (and, were it not held back, to find nobody and claim the place
+    // too), and the second waits far longer than that for its turn.
     HandOverClaim first(name());
     QCOMPARE(first.handOver({"/home/ana", ""}), Outcome::Serve);
-    auto second = startAgain(name(), {"/home/ana", "/roms"});
+    auto second = startAgain(name(), {"/home/ana", "/roms"}, 120000);
+    QCOMPARE(second.wait_for(std::chrono::seconds(3)), std::future_status::timeout);
     std::vector<core::HandOverMessage> taken;
     HandOverServer server(first.listen(), [&taken](const core::HandOverMessage& request) {
         taken.push_back(request);

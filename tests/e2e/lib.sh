@@ -4,6 +4,16 @@
 
 set -euo pipefail
 
+# A desktop always has a session bus; with none, Qt's D-Bus connection starts one of its own
+# (dbus-x11's autolaunch) and notes it in ~/.dbus. Each script runs again under a private bus of
+# its own, which dbus-run-session ends with it: the user's own bus is never touched.
+if [ -z "${QUORVELIN_TEST_BUS:-}" ]; then
+    command -v dbus-run-session >/dev/null ||
+        { echo "FAIL: dbus-run-session is missing; scripts/setup.sh installs it" >&2 && exit 1; }
+    export QUORVELIN_TEST_BUS=1
+    exec dbus-run-session -- bash "$0" "$@"
+fi
+
 # With no language saved the program takes its captions from the locale: the tests expect what
 # the C locale shows (the stored ones), whatever the machine's own. A test of that rule sets its
 # own locale for the program.
@@ -74,11 +84,14 @@ make_rom_folder_with_fake_emulator() {
     export FAKE5200_LOG="$work/emulator.log"
 }
 
-# Starts Xvfb on a free display and exports DISPLAY. -noreset: without it the server resets when
-# its last client disconnects, and a program connecting at that moment fails to connect.
+# Starts Xvfb on a free display and exports DISPLAY; sets x_pid. -noreset: without it the server
+# resets when its last client disconnects, and a program connecting at that moment fails to
+# connect.
 start_x() {
+    rm -f "$work/display"
     Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    pids+=($!)
+    x_pid=$!
+    pids+=("$x_pid")
     for _ in $(seq 1 200); do
         [ -s "$work/display" ] && break
         sleep 0.05

@@ -19,9 +19,6 @@
 
 namespace {
 
-// A second start that waits longer than this starts a launcher of its own instead.
-constexpr int kAnswerMilliseconds = 2000;
-
 QString socketPath(const QString& socketName)
 {
     // A bare name lives in Qt's default folder for sockets, the temporary one.
@@ -49,8 +46,9 @@ bool foreignSocket(const QString& path)
 
 } // namespace
 
-HandOverClaim::HandOverClaim(QString socketName)
-    : name_(std::move(socketName)), lock_(socketPath(name_) + QStringLiteral(".lock"))
+HandOverClaim::HandOverClaim(QString socketName, int waitMilliseconds)
+    : name_(std::move(socketName)), waitMilliseconds_(waitMilliseconds),
+      lock_(socketPath(name_) + QStringLiteral(".lock"))
 {}
 
 HandOverClaim::~HandOverClaim() = default;
@@ -75,7 +73,8 @@ HandOverClaim::Outcome HandOverClaim::handOver(const core::HandOverMessage& requ
 {
     if (foreignSocket(socketPath(name_)))
         return Outcome::RunAlone;
-    const QDeadlineTimer deadline(kAnswerMilliseconds);
+    // A second start that waits longer starts a launcher of its own instead.
+    const QDeadlineTimer deadline(waitMilliseconds_);
     // Held from the look until listening, so that a launcher starting at the same moment finds
     // this one listening, or finds nobody and this one waiting.
     if (!lock_.tryLock(int(deadline.remainingTime())))

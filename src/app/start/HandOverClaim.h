@@ -20,8 +20,9 @@ struct HandOverMessage;
 class HandOverClaim
 {
 public:
-    // socketName: see core::handOverSocketName.
-    explicit HandOverClaim(QString socketName);
+    // socketName: see core::handOverSocketName. waitMilliseconds: how long a start waits in all
+    // for its turn and the running launcher's answer.
+    explicit HandOverClaim(QString socketName, int waitMilliseconds = 2000);
     ~HandOverClaim();
     HandOverClaim(const HandOverClaim&) = delete;
     HandOverClaim& operator=(const HandOverClaim&) = delete;
@@ -36,7 +37,7 @@ public:
         RunAlone,   // one may run but did not answer in time, or the socket is another
                     // user's: run without serving
     };
-    // Never waits longer than about two seconds in all.
+    // Never waits longer than about waitMilliseconds in all.
     Outcome handOver(const core::HandOverMessage& request);
 
     // After Serve, once the application object exists: a socket left by a launcher that ended
@@ -46,5 +47,6 @@ public:
 
 private:
     QString name_;
+    int waitMilliseconds_;
     QLockFile lock_;
 };

@@ -2,6 +2,8 @@
 #include "app/start/SessionEnd.h"
 
 #include "app/windows/UPrincipal.h"
+#include "forms/platform/DisplayLoss.h"
+#include "forms/platform/SessionManagerLoss.h"
 #include "forms/platform/TerminationSignals.h"
 
 #include <QCoreApplication>
@@ -34,10 +36,18 @@ protected:
 void closeMainWindowAtSessionEnd()
 {
     QCoreApplication* application = QCoreApplication::instance();
-    forms::onTerminationSignals(application, [](int) {
+    const auto endSession = [] {
         const bool saved = !formPrincipal || formPrincipal->closeForSessionEnd();
         // Every event loop ends, a modal window's included.
         QCoreApplication::exit(saved ? 0 : 1);
+    };
+    forms::onTerminationSignals(application, [endSession](int) { endSession(); });
+    // The session manager gone: nobody will announce the session's end any more.
+    forms::onSessionManagerLoss(application, endSession);
+    // The display gone: Qt ends the program right after, and no window can be hidden any more.
+    forms::onDisplayLoss([] {
+        if (formPrincipal && formPrincipal->isVisible())
+            formPrincipal->saveForSessionEnd();
     });
     // Asked to save before a logout, which may still be cancelled: the window stays open.
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, application,
