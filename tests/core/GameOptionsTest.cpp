@@ -476,3 +476,95 @@ TEST_F(GameOptionsTest, EmulatorAndLayoutSavedOnlyWhenTheyChanged)
 }
 
 } // namespace
+
+namespace {
+
+// A refused number is one typed since the file was read or saved; a save where nobody can correct
+// it keeps what the file held for that game, and the store still holds what was typed.
+TEST_F(GameOptionsTest, ARefusedNumberTypedSinceTheSaveKeepsTheFilesValue)
+{
+    const std::string folder = "/roms";
+    {
+        core::GameOptions store(user);
+        store.keep(folder, "pengo.bin", pengo);
+        store.keep(folder, "bob.bin", bountyBob);
+        store.save();
+    }
+    OptionValues typed = pengo;
+    typed.top = "abc";
+    OptionValues outOfRange = bountyBob;
+    outOfRange.mouse = "300";
+    OptionValues fresh = trackball;
+    fresh.frame = "x";
+    const OptionValues defaults = options(0, {}, "0");
+
+    core::GameOptions store(user);
+    store.load();
+    EXPECT_EQ(store.refusedIn(folder), Names());
+    store.keep(folder, "pengo.bin", typed);
+    store.keep(folder, "bob.bin", outOfRange);
+    store.keep(folder, "new.bin", fresh);
+    store.keep("/other", "pengo.bin", typed);
+    EXPECT_EQ(store.refusedIn(folder), (Names{"bob.bin", "new.bin", "pengo.bin"}));
+
+    const std::vector<core::UnsavedGameNumber> unsaved = store.saveKeepingRefused(defaults);
+    ASSERT_EQ(unsaved.size(), 4u);
+    EXPECT_EQ(unsaved[0].folder, "/other");
+    EXPECT_EQ(unsaved[1].fileName, "bob.bin");
+    EXPECT_EQ(unsaved[1].number, (core::UnsavedNumber{core::NumberField::Mouse, "300"}));
+    EXPECT_EQ(unsaved[2].fileName, "new.bin");
+    EXPECT_EQ(unsaved[3].number, (core::UnsavedNumber{core::NumberField::Top, "abc"}));
+    // In memory as typed, and still refused: the file holds what it held (the defaults' number
+    // for the game new since).
+    EXPECT_EQ(store.find(folder, "pengo.bin"), typed);
+    EXPECT_EQ(store.refusedIn(folder), (Names{"bob.bin", "new.bin", "pengo.bin"}));
+    core::GameOptions reread(user);
+    reread.load();
+    EXPECT_EQ(reread.find(folder, "pengo.bin"), pengo);
+    EXPECT_EQ(reread.find(folder, "bob.bin"), bountyBob);
+    EXPECT_EQ(reread.find(folder, "new.bin").value().frame, defaults.frame);
+    EXPECT_EQ(reread.find(folder, "new.bin").value().mouse, "12");
+    EXPECT_EQ(reread.refusedIn(folder), Names());
+}
+
+// A text that an earlier version stored is the file's own: it never stops a close again.
+TEST_F(GameOptionsTest, ANumberTheFileHoldsIsNeverRefused)
+{
+    OptionValues typed = pengo;
+    typed.top = "abc";
+    {
+        core::GameOptions earlier(user);
+        earlier.keep("/roms", "pengo.bin", typed);
+        earlier.save(); // as the close saved it before a game's numbers were checked
+    }
+    core::GameOptions store(user);
+    store.load();
+    ASSERT_EQ(store.find("/roms", "pengo.bin").value().top, "abc");
+    EXPECT_EQ(store.refusedIn("/roms"), Names());
+    store.keepTwoChips("/roms", "pengo.bin", true);
+    EXPECT_TRUE(store.saveKeepingRefused(options(0, {})).empty());
+}
+
+// Prepared for a writer of its own: what saveKeepingRefused would write, and nothing when the
+// store did not change.
+TEST_F(GameOptionsTest, APreparedWriteIsWhatTheSaveWrites)
+{
+    core::GameOptions store(user);
+    EXPECT_FALSE(store.prepareKeepingRefused(options(0, {})));
+    OptionValues typed = pengo;
+    typed.top = "abc";
+    store.keep("/roms", "pengo.bin", typed);
+    const auto write = store.prepareKeepingRefused(options(0, {}));
+    ASSERT_TRUE(write);
+    (*write)();
+    const std::string prepared = readFile(file);
+    std::filesystem::remove(file);
+    store.saveKeepingRefused(options(0, {}));
+    EXPECT_EQ(readFile(file), prepared);
+    EXPECT_EQ(prepared.find("abc"), std::string::npos) << prepared;
+    core::GameOptions reread(user);
+    reread.load();
+    EXPECT_EQ(reread.find("/roms", "pengo.bin").value().top, options(0, {}).top);
+}
+
+} // namespace

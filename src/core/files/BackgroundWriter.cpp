@@ -5,10 +5,12 @@
 
 namespace core {
 
-BackgroundWriter::BackgroundWriter() : thread_([this] { run(); }) {}
+BackgroundWriter::BackgroundWriter() = default;
 
 BackgroundWriter::~BackgroundWriter()
 {
+    if (!thread_.joinable())
+        return;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
@@ -27,6 +29,10 @@ void BackgroundWriter::post(std::string key, std::function<void()> write)
             same->second = std::move(write);
         else
             waiting_.emplace_back(std::move(key), std::move(write));
+        // Started at the first write, not with the window: a start that changes nothing never
+        // waits for a thread.
+        if (!thread_.joinable())
+            thread_ = std::thread([this] { run(); });
     }
     changed_.notify_all();
 }

@@ -205,8 +205,10 @@ std::vector<StoreRecord> GameOptions::recordsToSave(const OptionValues* keepingF
             OptionValues values = game.values;
             if (keepingFrom) {
                 KeptNumbers kept = keepRefusedNumbers(game.values, game.saved, *keepingFrom);
+                // A text the file holds already is no change that went unsaved.
                 for (UnsavedNumber& number : kept.unsaved)
-                    unsaved->push_back({folder, fileName, std::move(number)});
+                    if (numberText(values, number.field) != numberText(kept.values, number.field))
+                        unsaved->push_back({folder, fileName, std::move(number)});
                 values = std::move(kept.values);
             }
             StoreRecord record{folder, fileName};
