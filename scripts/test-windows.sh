@@ -79,6 +79,13 @@ rm -f build-windows/Quorvelin5200-*-windows-x86_64-setup.exe
 (cd build-windows && cpack -G NSIS) | grep -E 'generated|Error|error' || true
 compgen -G "build-windows/Quorvelin5200-*-windows-x86_64-setup.exe" >/dev/null ||
     { echo "FAIL: cpack made no installer" >&2; exit 1; }
+# Their sizes as built, where docs would only go out of date; the program's as packaged
+# (stripped), not the build's own.
+echo "== sizes"
+zip_file="$(compgen -G "build-windows/Quorvelin5200-*-windows-x86_64.zip" | head -n 1)"
+du -h --apparent-size "$zip_file" build-windows/Quorvelin5200-*-windows-x86_64-setup.exe
+unzip -l "$zip_file" | awk '$4 ~ /\/Quorvelin5200\.exe$/ {
+    printf "%.1fM\t%s, unpacked\n", $1 / 1048576, $4 }'
 
 # The windows' tests open real windows: wine shows them on a private X server. -noreset: without
 # it the server resets when its last client disconnects, and a program connecting at that moment
