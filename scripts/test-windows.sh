@@ -112,7 +112,7 @@ done
 export QTEST_FUNCTION_TIMEOUT=60000
 run_tests() {
     GTEST_BRIEF=1 ctest --test-dir build-windows --verbose --timeout 600 |
-        grep -Ev '^(UpdateCTestConfiguration|Constructing|Done constructing|Updating test list|Added 0 tests|Checking test dependency)'
+        grep -aEv '^(UpdateCTestConfiguration|Constructing|Done constructing|Updating test list|Added 0 tests|Checking test dependency)'
 }
 
 # The full-disk cases need a disk that fills up: a small tmpfs, mounted in a mount namespace of
