@@ -22,6 +22,7 @@ tests=(
     desktop-file-utils appstream man-db lintian devscripts libxml2-utils
     imagemagick mame cc65
     g++-mingw-w64-x86-64-posix googletest wine wine64 ninja-build icoutils nsis
+    locales libc-l10n
 )
 
 case "${1:-all}" in

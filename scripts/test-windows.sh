@@ -79,6 +79,13 @@ rm -f build-windows/Quorvelin5200-*-windows-x86_64-setup.exe
 (cd build-windows && cpack -G NSIS) | grep -E 'generated|Error|error' || true
 compgen -G "build-windows/Quorvelin5200-*-windows-x86_64-setup.exe" >/dev/null ||
     { echo "FAIL: cpack made no installer" >&2; exit 1; }
+# Their sizes as built, where docs would only go out of date; the program's as packaged
+# (stripped), not the build's own.
+echo "== sizes"
+zip_file="$(compgen -G "build-windows/Quorvelin5200-*-windows-x86_64.zip" | head -n 1)"
+du -h --apparent-size "$zip_file" build-windows/Quorvelin5200-*-windows-x86_64-setup.exe
+unzip -l "$zip_file" | awk '$4 ~ /\/Quorvelin5200\.exe$/ {
+    printf "%.1fM\t%s, unpacked\n", $1 / 1048576, $4 }'
 
 # The windows' tests open real windows: wine shows them on a private X server. -noreset: without
 # it the server resets when its last client disconnects, and a program connecting at that moment
@@ -105,7 +112,7 @@ done
 export QTEST_FUNCTION_TIMEOUT=60000
 run_tests() {
     GTEST_BRIEF=1 ctest --test-dir build-windows --verbose --timeout 600 |
-        grep -Ev '^(UpdateCTestConfiguration|Constructing|Done constructing|Updating test list|Added 0 tests|Checking test dependency)'
+        grep -aEv '^(UpdateCTestConfiguration|Constructing|Done constructing|Updating test list|Added 0 tests|Checking test dependency)'
 }
 
 # The full-disk cases need a disk that fills up: a small tmpfs, mounted in a mount namespace of

@@ -3,10 +3,12 @@
 #include "core/launch/ProgramLookup.h"
 
 #include "support/TempDir.h"
+#include "support/WindowsSystemText.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -122,6 +124,23 @@ TEST(ProgramLookupWindows, NoPathExtAndEmptyPathEntries)
     TempDir current, other;
     const std::string inOther = other.write("5200.bat", "@echo off\r\n");
     EXPECT_TRUE(finds(core::findProgram("5200", current.path(), ";" + other.path(), ""), inOther));
+}
+
+// In the system's words and language, as a program that cannot be started is told; not the C
+// runtime's English "No such file or directory".
+TEST(ProgramLookupWindows, WhyNothingWasFoundIsTheSystemsOwnText)
+{
+    TempDir current, empty, folder;
+    EXPECT_EQ(core::programNotFoundReason("5200", current.path(), empty.path(), kDefault),
+              testsupport::systemsOwnText(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(core::unstartableReason(current.file("gone.exe")),
+              testsupport::systemsOwnText(ERROR_FILE_NOT_FOUND));
+    // Something by that name that is no program: a folder.
+    std::filesystem::create_directory(std::filesystem::u8path(folder.file("5200.exe")));
+    EXPECT_EQ(core::programNotFoundReason("5200", current.path(), folder.path(), kDefault),
+              testsupport::systemsOwnText(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(core::unstartableReason(folder.file("5200.exe")),
+              testsupport::systemsOwnText(ERROR_ACCESS_DENIED));
 }
 
 } // namespace

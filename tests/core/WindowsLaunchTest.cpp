@@ -7,6 +7,7 @@
 
 #include "HostileArguments.h"
 #include "support/TempDir.h"
+#include "support/WindowsSystemText.h"
 
 #include <gtest/gtest.h>
 
@@ -174,12 +175,32 @@ TEST(WindowsLaunch, ALineLongerThanTheSystemTakesIsRefused)
     }
 }
 
-TEST(WindowsLaunch, AProgramThatCannotBeStartedIsReported)
+TEST(WindowsLaunch, AProgramThatCannotBeStartedIsReportedInTheSystemsWords)
 {
     TempDir dir;
-    EXPECT_THROW(core::startProcess(dir.file("missing.exe"), {}), std::runtime_error);
-    const std::string notAProgram = dir.write("5200.exe", "not a program");
-    EXPECT_THROW(core::startProcess(notAProgram, {}), std::runtime_error);
+    const struct
+    {
+        std::string program;
+        DWORD error;
+    } cases[] = {
+        {dir.file("missing.exe"), ERROR_FILE_NOT_FOUND},
+        {dir.write("5200.exe", "not a program"), ERROR_BAD_EXE_FORMAT},
+    };
+    for (const auto& c : cases) {
+        try {
+            core::startProcess(c.program, {});
+            ADD_FAILURE() << c.program << " started";
+        } catch (const core::ProgramNotStarted& error) {
+            EXPECT_EQ(error.error(), c.error);
+            // The system's text alone, with the file in place of its "%1", readable as UTF-8:
+            // the caller puts it into a sentence of its own.
+            EXPECT_EQ(error.reason(),
+                      testsupport::systemsOwnText(c.error, core::widen(c.program).c_str()));
+            EXPECT_EQ(error.reason().find('%'), std::string::npos) << error.reason();
+            EXPECT_EQ(std::string(error.what()),
+                      "cannot start " + c.program + ": " + error.reason());
+        }
+    }
 }
 
 } // namespace

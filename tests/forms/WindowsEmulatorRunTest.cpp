@@ -200,6 +200,12 @@ void WindowsEmulatorRunTest::aFailureIsShownInItsWindow_data()
                            << "The emulator crashed with exception 0xC0000005 (access "
                               "violation).\nROM: crash.bin"
                            << "crash: loading";
+    // A line in the ANSI code page, as a console program writes, reads as that code page; one
+    // in UTF-8 as UTF-8.
+    QTest::newRow("code page") << "ansi5.bin"
+                               << "The emulator ended with status 5.\nROM: ansi5.bin"
+                               << "ansi5: loading\nansi5: l\u00e4uft\nansi5: Kann nicht "
+                                  "\u00f6ffnen";
 }
 
 void WindowsEmulatorRunTest::aFailureIsShownInItsWindow()

@@ -3,6 +3,8 @@
 // an emulator is. Its first argument is the ROM; the ROM's name without folder and extension
 // says what it does, each after writing "<name>: loading\n" to its standard error:
 //   exit<N>  writes "<name>: cannot read the cartridge\n" and ends with status N;
+//   ansi<N>  writes "<name>: läuft\n" in UTF-8, then "<name>: Kann nicht öffnen\n" in
+//            Windows-1252, as a console program writes its own texts, and ends with status N;
 //   crash    writes through a null pointer: an access violation, with no crash dialog or
 //            debugger (wine would start its own), as a crash ends a program on a desktop;
 //   flood    writes numbered lines, without a pause, until the file QUORVELIN_FLOOD_STOP names
@@ -145,6 +147,13 @@ int main()
     writeError(name + ": loading\n");
     if (mode.rfind(L"exit", 0) == 0 && mode.size() > 4) {
         writeError(name + ": cannot read the cartridge\n");
+        note(name + " ends\n");
+        return std::stoi(mode.substr(4));
+    }
+    if (mode.rfind(L"ansi", 0) == 0 && mode.size() > 4) {
+        writeError(name + ": l\xc3\xa4uft\n");
+        writeError(name + ": Kann nicht \xf6"
+                          "ffnen\n");
         note(name + " ends\n");
         return std::stoi(mode.substr(4));
     }

@@ -11,5 +11,5 @@ trap 'rm -f "$report"' EXIT
 status=0
 wine "$program" -o "$(winepath -w "$report"),txt" "$@" >/dev/null || status=$?
 # Wine has no EnableNonClientDpiScaling, and Qt says so for every window it opens.
-grep -v -e '^PASS   :' -e 'EnableNonClientDpiScaling() failed' "$report" || true
+grep -av -e '^PASS   :' -e 'EnableNonClientDpiScaling() failed' "$report" || true
 exit "$status"

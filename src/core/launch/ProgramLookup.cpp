@@ -9,6 +9,7 @@
 #ifdef _WIN32
 #include "core/files/SystemFile.h"
 #include "core/launch/ProgramExtensions.h"
+#include "core/launch/WindowsProcess.h"
 #include "core/text/WideText.h"
 
 #include <windows.h>
@@ -100,6 +101,19 @@ bool visitSearchDirectories(const std::string& currentDirectory, const std::stri
     return false;
 }
 
+// The system's own words for a program that is there but cannot be run, or is not there: on
+// Windows its message in the user's language (the C runtime's strerror has only English).
+std::string notStartedReason(bool present)
+{
+#ifdef _WIN32
+    return systemMessage(present ? ERROR_ACCESS_DENIED : ERROR_FILE_NOT_FOUND);
+#else
+    return std::make_error_code(present ? std::errc::permission_denied
+                                        : std::errc::no_such_file_or_directory)
+        .message();
+#endif
+}
+
 } // namespace
 
 std::string searchPathOfProcess()
@@ -172,9 +186,7 @@ bool isStartableProgram(const std::string& path)
 std::string unstartableReason(const std::string& path)
 {
     std::error_code error;
-    if (std::filesystem::exists(std::filesystem::u8path(path), error))
-        return std::make_error_code(std::errc::permission_denied).message();
-    return std::make_error_code(std::errc::no_such_file_or_directory).message();
+    return notStartedReason(std::filesystem::exists(std::filesystem::u8path(path), error));
 }
 
 std::string programNotFoundReason(const std::string& name, const std::string& currentDirectory,
@@ -188,9 +200,7 @@ std::string programNotFoundReason(const std::string& name, const std::string& cu
                 return std::filesystem::exists(std::filesystem::u8path(candidate), error);
             });
         });
-    return std::make_error_code(passedOver ? std::errc::permission_denied
-                                           : std::errc::no_such_file_or_directory)
-        .message();
+    return notStartedReason(passedOver);
 }
 
 } // namespace core

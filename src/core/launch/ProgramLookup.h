@@ -39,8 +39,9 @@ bool isStartableProgram(const std::string& path);
 // Why the program at path cannot be started, in the words of programNotFoundReason.
 std::string unstartableReason(const std::string& path);
 
-// Why findProgram found nothing, in the system's words: "Permission denied" when a file of that
-// name is there but cannot be run, "No such file or directory" when there is none at all.
+// Why findProgram found nothing, in the system's words and language: "Permission denied" when a
+// file of that name is there but cannot be run, "No such file or directory" when there is none
+// at all (on Windows the system's messages of the same: "Access denied", "File not found").
 std::string programNotFoundReason(const std::string& name, const std::string& currentDirectory,
                                   const std::string& searchPath, const std::string& pathExt = "");
 

@@ -3,10 +3,12 @@
 
 #include "core/launch/AnsiCommandLine.h"
 #include "core/launch/WindowsCommandLine.h"
+#include "core/text/MessageInserts.h"
 #include "core/text/WideText.h"
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <windows.h>
@@ -55,7 +57,7 @@ private:
 
 } // namespace
 
-std::string systemMessage(unsigned long error)
+std::string systemMessage(unsigned long error, std::string_view subject)
 {
     wchar_t* buffer = nullptr;
     const DWORD length = ::FormatMessageW(
@@ -65,8 +67,20 @@ std::string systemMessage(unsigned long error)
     ::LocalFree(buffer);
     while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.'))
         text.pop_back();
-    return text.empty() ? "error " + std::to_string(error) : narrow(text);
+    // Without its arguments the text keeps its inserts, which only the caller can fill.
+    return text.empty() ? "error " + std::to_string(error)
+                        : fillMessageInserts(narrow(text), subject);
 }
+
+ProgramNotStarted::ProgramNotStarted(const std::string& program, unsigned long error)
+    : ProgramNotStarted(program, error, systemMessage(error, program))
+{}
+
+ProgramNotStarted::ProgramNotStarted(const std::string& program, unsigned long error,
+                                     std::string reason)
+    : std::runtime_error("cannot start " + program + ": " + reason), error_(error),
+      reason_(std::move(reason))
+{}
 
 StartedProcess::~StartedProcess()
 {
@@ -133,8 +147,7 @@ StartedProcess startWithCommandLine(const std::string& application, const std::s
     if (!::CreateProcessW(widen(application).c_str(), line.data(), nullptr, nullptr,
                           standardError ? TRUE : FALSE, flags, nullptr, nullptr,
                           &startup.StartupInfo, &process))
-        throw std::runtime_error("cannot start " + application + ": " +
-                                 systemMessage(::GetLastError()));
+        throw ProgramNotStarted(application, ::GetLastError());
     ::CloseHandle(process.hThread);
     return StartedProcess(process.hProcess);
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Windows only: starting a program with an exact argument vector, without a command interpreter
@@ -38,6 +40,22 @@ private:
     void* handle_;
 };
 
+// A program the system would not start. what() names it, in English for a log; reason() is the
+// system's own text alone, in the system's language, for a sentence of the caller's.
+class ProgramNotStarted : public std::runtime_error
+{
+public:
+    ProgramNotStarted(const std::string& program, unsigned long error);
+    unsigned long error() const { return error_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    ProgramNotStarted(const std::string& program, unsigned long error, std::string reason);
+
+    unsigned long error_;
+    std::string reason_;
+};
+
 // Starts programPath (UTF-8) with these arguments and returns without waiting. A .bat or .cmd
 // file runs under the system's cmd.exe with batchCommandLine; anything else is started directly
 // with windowsCommandLine, which the program's CommandLineToArgvW or C runtime reads back as the
@@ -55,12 +73,12 @@ StartedProcess startProcess(const std::string& programPath,
 std::string commandInterpreter();
 
 // Starts application with commandLine exactly as given (its first word is the program's name
-// for itself), with standardError as startProcess takes it. Throws std::runtime_error with the
-// system's reason.
+// for itself), with standardError as startProcess takes it. Throws ProgramNotStarted.
 StartedProcess startWithCommandLine(const std::string& application, const std::string& commandLine,
                                     void* standardError = nullptr);
 
-// The system's text for a Win32 error code, without its full stop.
-std::string systemMessage(unsigned long error);
+// The system's text for a Win32 error code (UTF-8, in the user's language), without its full
+// stop; each insert it has (%1: "Bad EXE format for %1.") is filled with subject, or with "…".
+std::string systemMessage(unsigned long error, std::string_view subject = "\u2026");
 
 } // namespace core

@@ -4,6 +4,7 @@
 #include "core/files/PathNames.h"
 #include "core/launch/EndingMeaning.h"
 #include "core/launch/ProgramEnding.h"
+#include "forms/platform/ProgramOutputText.h"
 #include "forms/platform/SystemText.h"
 #include "forms/run/EmulatorFailure.h"
 #include "forms/run/FailureWindowPlace.h"
@@ -35,7 +36,7 @@ QLabel* plainLabel(const QString& text, const char* name)
 
 OutputTailView* errorOutputView(const std::string& tail)
 {
-    QString text = fromSystemText(tail);
+    QString text = fromProgramOutput(tail);
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     auto* view = new OutputTailView(text);

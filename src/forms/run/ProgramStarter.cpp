@@ -53,7 +53,7 @@ EmulatorNotStarted cannotStart(const std::string& program, const std::string& cu
                                     "The emulator program \"%1\" could not be found or started.\n"
                                     "Looked in %2, then PATH (%3).\nReason: %4")
             .arg(fromSystemText(program), fromSystemText(currentDirectory),
-                 fromSystemText(searchPath), QString::fromLocal8Bit(reason.c_str()));
+                 fromSystemText(searchPath), fromSystemText(reason));
     return EmulatorNotStarted(text.toStdString());
 }
 
@@ -65,7 +65,7 @@ EmulatorNotStarted cannotStartChosen(const std::string& program, const std::stri
                                     "The emulator program \"%1\" could not be found or started.\n"
                                     "It is the one chosen with Emulator… in Play's menu.\n"
                                     "Reason: %2")
-            .arg(fromSystemText(program), QString::fromLocal8Bit(reason.c_str()));
+            .arg(fromSystemText(program), fromSystemText(reason));
     return EmulatorNotStarted(text.toStdString());
 }
 
@@ -250,6 +250,11 @@ void startEmulator(const core::EmulatorCommand& command, const core::EmulatorLoo
         startDetached(lookup.program, arguments, command.romPath, std::move(onFailure));
     } catch (const std::system_error& error) {
         throw fail(error.code().message());
+#ifdef _WIN32
+    } catch (const core::ProgramNotStarted& error) {
+        // The system's words alone: the sentence around them is ours, translated.
+        throw fail(error.reason());
+#endif
     } catch (const std::runtime_error& error) {
         throw fail(error.what());
     }
