@@ -74,10 +74,13 @@ make_rom_folder_with_fake_emulator() {
     export FAKE5200_LOG="$work/emulator.log"
 }
 
-# Starts Xvfb on a free display and exports DISPLAY. -noreset: without it the server resets when
+# Starts Xvfb on a free display, its screen $1 (1024x768 unless given), and exports DISPLAY;
+# sets x_pid. -noreset: without it the server resets when
 # its last client disconnects, and a program connecting at that moment fails to connect.
 start_x() {
-    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+    x_pid=$!
     pids+=($!)
     for _ in $(seq 1 200); do
         [ -s "$work/display" ] && break
@@ -87,10 +90,11 @@ start_x() {
     export DISPLAY=":$(head -n1 "$work/display")"
 }
 
-# Starts openbox on the display and waits until it manages windows: for what only a window
+# Starts openbox on the display (its id in wm_pid) and waits until it manages windows: for what only a window
 # manager does (frames, minimising, keeping a dialog with its window, size limits).
 start_window_manager() {
     openbox --sm-disable >"$work/openbox.out" 2>&1 &
+    wm_pid=$!
     pids+=($!)
     for _ in $(seq 1 400); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0

@@ -123,6 +123,9 @@ int main(int argc, char** argv)
         formPrincipal->rememberCurrentFolder();
     if (!commandLine.romName.empty())
         formPrincipal->selectRom(commandLine.romName);
+    // Not exactly over the window of the launcher it runs beside.
+    if (commandLine.newInstance)
+        formPrincipal->openBesideAnother();
     showMainWindow();
 #ifdef QUORVELIN_HAND_OVER
     std::unique_ptr<HandOverServer> server;

@@ -584,6 +584,11 @@ void TformPrincipal::takeHandedOver(const std::string& started, const std::strin
     folders->openRequested(started, path);
 }
 
+void TformPrincipal::openBesideAnother()
+{
+    windowPlace->stepAside();
+}
+
 void TformPrincipal::rememberCurrentFolder()
 {
     folders->rememberCurrentFolder();
