@@ -65,7 +65,7 @@ void KeptWindowPlace::restore()
         window_->setWindowState(window_->windowState() | Qt::WindowMaximized);
 }
 
-void KeptWindowPlace::stepAside()
+void KeptWindowPlace::stepAside(int times)
 {
     const int titleBar = margins_.top() > 0
                              ? margins_.top()
@@ -76,7 +76,8 @@ void KeptWindowPlace::stepAside()
                             ? window_->geometry().marginsAdded(margins_)
                             : QRect(window_->pos(), window_->size() + QSize(0, titleBar));
     const QRect available = forms::screenHolding(frame, screensAvailable(), 0);
-    const QPoint step = forms::steppedAside(frame, available, titleBar).topLeft() - frame.topLeft();
+    const QPoint step =
+        forms::steppedAside(frame, available, times * titleBar).topLeft() - frame.topLeft();
     if (placedOwnArea_)
         window_->setGeometry(window_->geometry().translated(step));
     else

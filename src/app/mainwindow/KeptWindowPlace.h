@@ -21,10 +21,10 @@ public:
 
     // Before the window is shown; where nothing was kept, the window stays where it is.
     void restore();
-    // Before the window is shown, after restore(): a title bar's height down and right (up or
-    // left where the screen has no room that way), for a window beside another launcher's,
-    // which opened at the same kept place.
-    void stepAside();
+    // Before the window is shown, after restore(): times a title bar's height down and right
+    // (up or left where the screen has no room that way), for a window beside times other
+    // launchers' ones, which opened at the same kept place.
+    void stepAside(int times);
     // At the close and at the session's end, while the window is still up; a save that fails is
     // told through stores as tell says.
     void remember(UserStoreFailure& stores, UserStoreFailure::Tell tell);

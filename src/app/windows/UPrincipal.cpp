@@ -584,9 +584,9 @@ void TformPrincipal::takeHandedOver(const std::string& started, const std::strin
     folders->openRequested(started, path);
 }
 
-void TformPrincipal::openBesideAnother()
+void TformPrincipal::openBesideOthers(int others)
 {
-    windowPlace->stepAside();
+    windowPlace->stepAside(others);
 }
 
 void TformPrincipal::rememberCurrentFolder()
