@@ -147,6 +147,14 @@ Führen Sie es nur aus, wenn Sie wissen, woher es stammt.</translation>
 <context>
     <name>forms::EmulatorFailureWindow</name>
     <message>
+        <source>%1 — emulator ended</source>
+        <translation>%1 — Emulator beendet</translation>
+    </message>
+    <message>
+        <source>Emulator ended</source>
+        <translation>Emulator beendet</translation>
+    </message>
+    <message>
         <source>The emulator ended with status %1.</source>
         <translation>Der Emulator wurde mit dem Status %1 beendet.</translation>
     </message>

@@ -147,6 +147,14 @@ Ejecútelo solo si sabe de dónde procede.</translation>
 <context>
     <name>forms::EmulatorFailureWindow</name>
     <message>
+        <source>%1 — emulator ended</source>
+        <translation>%1 — emulador terminado</translation>
+    </message>
+    <message>
+        <source>Emulator ended</source>
+        <translation>Emulador terminado</translation>
+    </message>
+    <message>
         <source>The emulator ended with status %1.</source>
         <translation>El emulador terminó con el estado %1.</translation>
     </message>

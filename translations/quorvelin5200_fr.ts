@@ -147,6 +147,14 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
 <context>
     <name>forms::EmulatorFailureWindow</name>
     <message>
+        <source>%1 — emulator ended</source>
+        <translation>%1 — émulateur terminé</translation>
+    </message>
+    <message>
+        <source>Emulator ended</source>
+        <translation>Émulateur terminé</translation>
+    </message>
+    <message>
         <source>The emulator ended with status %1.</source>
         <translation>L’émulateur s’est terminé avec le code %1.</translation>
     </message>

@@ -147,6 +147,14 @@ Execute-o apenas se souber de onde ele veio.</translation>
 <context>
     <name>forms::EmulatorFailureWindow</name>
     <message>
+        <source>%1 — emulator ended</source>
+        <translation>%1 — emulador terminado</translation>
+    </message>
+    <message>
+        <source>Emulator ended</source>
+        <translation>Emulador terminado</translation>
+    </message>
+    <message>
         <source>The emulator ended with status %1.</source>
         <translation>O emulador terminou com o status %1.</translation>
     </message>

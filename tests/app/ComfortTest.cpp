@@ -5,11 +5,15 @@
 #include "app/windows/ULanguageCreator.h"
 #include "app/windows/UPrincipal.h"
 #include "app/windows/USobre.h"
+#include "forms/toolkit/SavedGeometry.h"
 #include "forms/toolkit/ScreenFit.h"
 #include "forms/toolkit/TFileListBox.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QRect>
@@ -17,6 +21,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <cstdlib>
 #include <memory>
 
 using testsupport::AppFixture;
@@ -36,6 +41,14 @@ private slots:
     void mainWindowIsMovedOnlyWhenPartlyOff();
     void theWindowComesBackAsLeft_data();
     void theWindowComesBackAsLeft();
+    void aKeptFrameIsFittedOntoTheScreen_data();
+    void aKeptFrameIsFittedOntoTheScreen();
+    void theScreenHoldingMostOfTheFrame();
+    void steppingAside_data();
+    void steppingAside();
+    void theSavedGeometryIsReadBack();
+    void aPlaceKeptOnAnotherScreenComesBackWhole_data();
+    void aPlaceKeptOnAnotherScreenComesBackWhole();
 
 private:
     std::unique_ptr<AppFixture> app_;
@@ -184,6 +197,159 @@ void ComfortTest::theWindowComesBackAsLeft()
         QCOMPARE(back.topLeft(), left.topLeft());
     else
         QVERIFY(formPrincipal->screen()->availableGeometry().intersects(back));
+}
+
+void ComfortTest::aKeptFrameIsFittedOntoTheScreen_data()
+{
+    QTest::addColumn<QRect>("kept");
+    QTest::addColumn<QSize>("smallest");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("fitted");
+    const QSize smallest(544, 457);
+    const QRect small(0, 0, 800, 600);
+    QTest::newRow("fits: as kept")
+        << QRect(100, 50, 600, 500) << smallest << small << QRect(100, 50, 600, 500);
+    // Up as well as sideways: the Play and Language buttons at the bottom stay in view.
+    QTest::newRow("off the bottom right: moved up and left")
+        << QRect(1300, 900, 600, 500) << smallest << small << QRect(200, 100, 600, 500);
+    QTest::newRow("off the top left: moved down and right")
+        << QRect(-100, -40, 600, 500) << smallest << QRect(0, 24, 800, 576)
+        << QRect(0, 24, 600, 500);
+    QTest::newRow("larger than the screen: as large as it")
+        << QRect(200, 100, 1200, 900) << smallest << small << QRect(0, 0, 800, 600);
+    QTest::newRow("wider only: its height kept")
+        << QRect(200, 100, 1200, 480) << smallest << small << QRect(0, 100, 800, 480);
+    QTest::newRow("the screen smaller than the window can be: the smallest, top left on it")
+        << QRect(100, 100, 600, 500) << smallest << QRect(0, 0, 500, 400) << QRect(0, 0, 544, 457);
+    QTest::newRow("kept smaller than it can be: its smallest, wholly on")
+        << QRect(700, 500, 200, 150) << smallest << small << QRect(256, 143, 544, 457);
+    QTest::newRow("on a second screen") << QRect(1000, 100, 600, 500) << smallest
+                                        << QRect(800, 0, 1024, 768) << QRect(1000, 100, 600, 500);
+}
+
+void ComfortTest::aKeptFrameIsFittedOntoTheScreen()
+{
+    QFETCH(QRect, kept);
+    QFETCH(QSize, smallest);
+    QFETCH(QRect, available);
+    QFETCH(QRect, fitted);
+    QCOMPARE(forms::keptFrameOnScreen(kept, smallest, available), fitted);
+}
+
+void ComfortTest::theScreenHoldingMostOfTheFrame()
+{
+    const std::vector<QRect> two{QRect(0, 0, 1024, 768), QRect(1024, 0, 1920, 1080)};
+    QCOMPARE(forms::screenHolding(QRect(900, 100, 544, 457), two, 0), two[1]);
+    QCOMPARE(forms::screenHolding(QRect(600, 100, 544, 457), two, 1), two[0]);
+    // Off every screen: the one it was kept on, while there is one of that number.
+    QCOMPARE(forms::screenHolding(QRect(5000, 100, 544, 457), two, 1), two[1]);
+    QCOMPARE(forms::screenHolding(QRect(5000, 100, 544, 457), two, 2), two[0]);
+    QCOMPARE(forms::screenHolding(QRect(5000, 100, 544, 457), {}, 0), QRect(5000, 100, 544, 457));
+}
+
+void ComfortTest::steppingAside_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("place");
+    const QRect screen(0, 0, 1024, 768);
+    QTest::newRow("room down and right") << QRect(321, 169, 544, 457) << screen << QPoint(341, 189);
+    QTest::newRow("at the bottom right: up and left")
+        << QRect(480, 311, 544, 457) << screen << QPoint(460, 291);
+    QTest::newRow("at the right only: left, and down")
+        << QRect(480, 0, 544, 457) << screen << QPoint(460, 20);
+    QTest::newRow("as large as the screen: where it is")
+        << QRect(0, 0, 1024, 768) << screen << QPoint(0, 0);
+    QTest::newRow("a panel on top: down")
+        << QRect(100, 24, 544, 457) << QRect(0, 24, 800, 576) << QPoint(120, 44);
+}
+
+void ComfortTest::steppingAside()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, place);
+    const QRect stepped = forms::steppedAside(frame, available, 20);
+    QCOMPARE(stepped.topLeft(), place);
+    QCOMPARE(stepped.size(), frame.size());
+}
+
+void ComfortTest::theSavedGeometryIsReadBack()
+{
+    formPrincipal->setGeometry(QRect(40, 60, 700, 520));
+    const auto saved = forms::readSavedGeometry(formPrincipal->saveGeometry());
+    QVERIFY(saved);
+    QCOMPARE(saved->geometry, formPrincipal->geometry());
+    QCOMPARE(saved->frame, formPrincipal->frameGeometry());
+    QVERIFY(!saved->maximized && !saved->fullScreen);
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray("not a place"), formPrincipal->saveGeometry().left(20)})
+        QVERIFY(!forms::readSavedGeometry(bytes));
+}
+
+namespace {
+
+// The bytes QWidget::saveGeometry() writes (its format 3) for a window whose own area is
+// geometry inside a frame of margins, kept on a screen screenWidth wide.
+QByteArray savedOnAScreen(const QRect& geometry, const QMargins& margins, qint32 screenWidth)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_0);
+    const QRect frame = geometry.marginsAdded(margins);
+    stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << frame << geometry << qint32(0)
+           << quint8(0) << quint8(0) << screenWidth << geometry;
+    return bytes;
+}
+
+} // namespace
+
+void ComfortTest::aPlaceKeptOnAnotherScreenComesBackWhole_data()
+{
+    QTest::addColumn<QRect>("kept");
+    QTest::addColumn<int>("screenWidth");
+    const int width = QGuiApplication::primaryScreen()->geometry().width();
+    // Qt's own restoreGeometry() gives up on a screen more than a quarter wider or narrower.
+    QTest::newRow("twice as wide, at its right")
+        << QRect(2 * width - 640, 200, 600, 480) << 2 * width;
+    QTest::newRow("narrower") << QRect(10, 30, 600, 480) << width / 2;
+    QTest::newRow("as wide, off its bottom") << QRect(100, 3000, 600, 480) << width;
+}
+
+// The kept size and place, moved and if need be made smaller until the whole frame is on the
+// screen, whatever the width of the screen it was kept on.
+void ComfortTest::aPlaceKeptOnAnotherScreenComesBackWhole()
+{
+    QFETCH(QRect, kept);
+    QFETCH(int, screenWidth);
+    // The frame the platform gives, so that what is kept and what is shown agree.
+    const QRect ownArea = formPrincipal->geometry();
+    const QRect outer = formPrincipal->frameGeometry();
+    const QMargins margins(ownArea.left() - outer.left(), ownArea.top() - outer.top(),
+                           outer.right() - ownArea.right(), outer.bottom() - ownArea.bottom());
+    QVERIFY(app_->close());
+    app_->stop();
+    const QString store = QString::fromStdString(app_->userFolder());
+    QVERIFY(QDir().mkpath(store));
+    QFile file(store + QStringLiteral("/window"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("quorvelin5200 window 1\n" + savedOnAScreen(kept, margins, screenWidth).toHex() +
+               "\n");
+    file.close();
+    app_->start();
+
+    const QRect available = formPrincipal->screen()->availableGeometry();
+    const QRect frame = formPrincipal->frameGeometry();
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                       .arg(frame.x())
+                                                       .arg(frame.y())
+                                                       .arg(frame.width())
+                                                       .arg(frame.height())));
+    QCOMPARE(frame,
+             forms::keptFrameOnScreen(kept.marginsAdded(margins),
+                                      formPrincipal->minimumSize().grownBy(margins), available));
+    // Its kept size, as the screen holds it.
+    QCOMPARE(formPrincipal->size(), kept.size());
 }
 
 QTEST_MAIN(ComfortTest)

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # An emulator that fails is shown in a window of its own that blocks nothing: under a window
 # manager, the main window plays on while it is open, and a second failure gets a second window,
-# each with what its emulator wrote. They open beside the main window, the second a step on from
-# the first, and the main window can be brought in front of them. A grandchild that keeps the
+# each with what its emulator wrote and named for its ROM. They open beside the main window,
+# where the screen has room, covering neither it nor each other, and the main window can be
+# brought in front of them. A grandchild that keeps the
 # emulator's standard error open does not hold the window back.
 # Usage: emulator_failure_test.sh PROGRAM FAKE_EMULATOR
 program="$1"
@@ -20,13 +21,15 @@ export FAKE5200_EXIT=2
 export FAKE5200_HOLD="$work/grandchildren"
 start_program "$roms"
 
-# At the screen's top-left, the main window leaves room on its right.
-xdotool windowmove --sync "$window" 0 0
-
-# Sets X, Y, WIDTH and HEIGHT to where window $1 is on the screen (its area inside the frame).
-geometry_of() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-}
+# At the screen's top right, the main window leaves room on its left and below it.
+read -r _ _ main_width _ <<<"$(frame_of "$window")"
+xdotool windowmove --sync "$window" $((1024 - main_width)) 0
+for _ in $(seq 1 100); do
+    read -r main_x _ _ _ <<<"$(frame_of "$window")"
+    [ "$((main_x + main_width))" = 1024 ] && break
+    sleep 0.05
+done
+main_frame="$(frame_of "$window")"
 
 xdotool key --clearmodifiers Home
 xdotool key alt+j
@@ -34,18 +37,18 @@ wait_for_file "$FAKE5200_LOG" || fail "the emulator was not started"
 wait_for_file "$work/grandchildren" || fail "the emulator's grandchild was not started"
 wait_for_failure_windows 1
 first="$(failure_windows)"
+[ "$(xdotool getwindowname "$first")" = "game.bin — emulator ended" ] ||
+    fail "the failure window is titled '$(xdotool getwindowname "$first")'"
 xprop -id "$first" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL && fail "the failure window is modal"
 # A window manager keeps a transient window above the one it is for.
 xprop -id "$first" WM_TRANSIENT_FOR | grep -q 'window id' &&
     fail "the failure window is transient: $(xprop -id "$first" WM_TRANSIENT_FOR)"
-geometry_of "$window"
-main_right=$((X + WIDTH)) main_top=$Y
-geometry_of "$first"
-first_x=$X first_y=$Y
-[ "$first_x" -ge "$main_right" ] && [ $((first_y - main_top)) -le 2 ] && [ $((main_top - first_y)) -le 2 ] ||
-    fail "the failure window at $first_x,$first_y is not on the right of the main window (right edge $main_right, top $main_top)"
-[ $((X + WIDTH)) -le 1024 ] && [ $((Y + HEIGHT)) -le 768 ] ||
-    fail "the failure window (${WIDTH}x$HEIGHT at $X,$Y) is not on the screen"
+first_frame="$(frame_of "$first")"
+read -r main_x main_y _ _ <<<"$main_frame"
+read -r first_x first_y first_width _ <<<"$first_frame"
+[ $((first_x + first_width)) -le "$main_x" ] && [ $((first_y - main_y)) -le 2 ] && [ $((main_y - first_y)) -le 2 ] ||
+    fail "the failure window ($first_frame) is not on the left of the main window ($main_frame)"
+frame_on_screen "$first_frame" 1024 768 || fail "the failure window ($first_frame) is not on the screen"
 
 # Playing on with it open: the main window takes the keyboard and starts the emulator again.
 rm "$FAKE5200_LOG"
@@ -54,11 +57,15 @@ xdotool key alt+j
 wait_for_file "$FAKE5200_LOG" || fail "the main window did not play with the failure window open"
 wait_for_failure_windows 2
 second="$(failure_windows | grep -vx "$first")"
-geometry_of "$second"
-[ "$X" -gt "$first_x" ] && [ $((X - first_x)) = $((Y - first_y)) ] ||
-    fail "the second failure window at $X,$Y is not a step down and right of the first at $first_x,$first_y"
-[ $((X + WIDTH)) -le 1024 ] && [ $((Y + HEIGHT)) -le 768 ] ||
-    fail "the second failure window (${WIDTH}x$HEIGHT at $X,$Y) is not on the screen"
+second_frame="$(frame_of "$second")"
+# The screen has room for both beside the main window: neither covers it, nor one the other.
+frames_overlap "$second_frame" "$main_frame" &&
+    fail "the second failure window ($second_frame) covers the main window ($main_frame)"
+frames_overlap "$second_frame" "$first_frame" &&
+    fail "the second failure window ($second_frame) covers the first ($first_frame)"
+frame_on_screen "$second_frame" 1024 768 ||
+    fail "the second failure window ($second_frame) is not on the screen"
+frames_overlap "$(frame_of "$first")" "$main_frame" && fail "the first failure window moved over the main window"
 
 # The main window comes in front of both when activated. The window manager's stacking order
 # lists windows from the bottom up; it is updated as the window manager gets to it.
@@ -88,4 +95,4 @@ grep -qxF 'cannot read the cartridge' "$work/program.out" ||
 xdotool windowactivate --sync "$window"
 xdotool key alt+f
 wait_for_exit
-echo "emulator_failure_test: two failures, two windows beside the main window, cascaded, neither modal nor above it; played on between them"
+echo "emulator_failure_test: two failures, two windows beside the main window, apart, neither modal nor above it; played on between them"

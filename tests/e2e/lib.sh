@@ -84,12 +84,12 @@ make_rom_folder_with_fake_emulator() {
     export FAKE5200_LOG="$work/emulator.log"
 }
 
-# Starts Xvfb on a free display and exports DISPLAY; sets x_pid. -noreset: without it the server
-# resets when its last client disconnects, and a program connecting at that moment fails to
-# connect.
+# Starts Xvfb on a free display, its screen $1 (1024x768 unless given), and exports DISPLAY; sets
+# x_pid. -noreset: without it the server resets when its last client disconnects, and a program
+# connecting at that moment fails to connect.
 start_x() {
     rm -f "$work/display"
-    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
     x_pid=$!
     pids+=("$x_pid")
     for _ in $(seq 1 200); do
@@ -100,10 +100,11 @@ start_x() {
     export DISPLAY=":$(head -n1 "$work/display")"
 }
 
-# Starts openbox on the display and waits until it manages windows: for what only a window
-# manager does (frames, minimising, keeping a dialog with its window, size limits).
+# Starts openbox on the display (its id in wm_pid) and waits until it manages windows: for what
+# only a window manager does (frames, minimising, keeping a dialog with its window, size limits).
 start_window_manager() {
     openbox --sm-disable >"$work/openbox.out" 2>&1 &
+    wm_pid=$!
     pids+=($!)
     for _ in $(seq 1 400); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
@@ -177,10 +178,9 @@ wait_gone() {
     fail "the window '$1' is still shown"
 }
 
-# The emulator's failure windows shown now, titled with the program's name alone, one a line in
-# order.
+# The emulator's failure windows shown now, titled "ROM — emulator ended", one a line in order.
 failure_windows() {
-    xdotool search --onlyvisible --name '^Quorvelin5200$' 2>/dev/null | sort || true
+    xdotool search --onlyvisible --name ' emulator ended$' 2>/dev/null | sort || true
 }
 # Waits up to a minute for $1 failure windows to be shown.
 wait_for_failure_windows() {
@@ -189,6 +189,35 @@ wait_for_failure_windows() {
         sleep 0.05
     done
     fail "$(failure_windows | wc -l) failure windows, not $1"
+}
+
+# Prints "X Y WIDTH HEIGHT" of window $1's frame, as the window manager draws it around the
+# window's own area (its _NET_FRAME_EXTENTS: left, right, top, bottom). xwininfo, not xdotool,
+# whose place of a framed window is off by the frame's border.
+frame_of() {
+    local info x y w h extents left right top bottom
+    info="$(xwininfo -id "$1")"
+    x="$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")"
+    y="$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")"
+    w="$(sed -n 's/^ *Width: *//p' <<<"$info")"
+    h="$(sed -n 's/^ *Height: *//p' <<<"$info")"
+    extents="$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',')"
+    read -r left right top bottom <<<"${extents:-0 0 0 0}"
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+# True when the rectangles "X Y WIDTH HEIGHT" $1 and $2 share a pixel.
+frames_overlap() {
+    local ax ay aw ah bx by bw bh
+    read -r ax ay aw ah <<<"$1"
+    read -r bx by bw bh <<<"$2"
+    [ "$ax" -lt $((bx + bw)) ] && [ "$bx" -lt $((ax + aw)) ] &&
+        [ "$ay" -lt $((by + bh)) ] && [ "$by" -lt $((ay + ah)) ]
+}
+# True when the rectangle "X Y WIDTH HEIGHT" $1 lies wholly on a screen of $2 by $3 pixels.
+frame_on_screen() {
+    local x y w h
+    read -r x y w h <<<"$1"
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$2" ] && [ $((y + h)) -le "$3" ]
 }
 
 # Saves a picture of the screen to $1 when ImageMagick is there (for people, not for asserts).

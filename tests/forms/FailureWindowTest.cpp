@@ -77,7 +77,9 @@ private slots:
     void theEndStaysInViewAsTheWindowIsResizedUnlessScrolledAway();
     void theOutputViewIsAsLargeAsItsTextUpToACap_data();
     void theOutputViewIsAsLargeAsItsTextUpToACap();
-    void windowsOpenBesideTheOwnerCascadedAndNotTransientForIt();
+    void windowsOpenBesideTheOwnerApartAndNotTransientForIt();
+    void placesOneAfterAnother_data();
+    void placesOneAfterAnother();
     void theMessageSaysHowItEnded_data();
     void theMessageSaysHowItEnded();
 
@@ -134,11 +136,11 @@ void FailureWindowTest::placement_data()
         << QRect(300, 24, 500, 400) << screen << size << QList<QRect>() << QPoint(300, 424);
     QTest::newRow("none beside or below: above")
         << QRect(300, 400, 500, 368) << screen << size << QList<QRect>() << QPoint(300, 100);
-    // No room anywhere: over the main window at the screen's edge, where it covers least.
-    QTest::newRow("nowhere: over, at the right edge")
-        << QRect(200, 100, 600, 500) << screen << size << QList<QRect>() << QPoint(624, 100);
-    QTest::newRow("nowhere: over, at the left edge")
-        << QRect(300, 100, 600, 500) << screen << size << QList<QRect>() << QPoint(0, 100);
+    // No room anywhere: over the main window where it hides the least of it.
+    QTest::newRow("nowhere: over its bottom right")
+        << QRect(200, 100, 600, 500) << screen << size << QList<QRect>() << QPoint(624, 468);
+    QTest::newRow("nowhere: over its bottom left")
+        << QRect(300, 100, 600, 500) << screen << size << QList<QRect>() << QPoint(0, 468);
     // Kept on the screen and off its panel.
     QTest::newRow("taller than the room below the main window's top")
         << QRect(10, 400, 540, 360) << screen << QSize(400, 500) << QList<QRect>()
@@ -147,30 +149,29 @@ void FailureWindowTest::placement_data()
         << QRect(-300, 0, 540, 460) << withPanel << size << QList<QRect>() << QPoint(240, 24);
     QTest::newRow("larger than the screen: its top-left on it")
         << mainAtLeft << withPanel << QSize(1200, 900) << QList<QRect>() << QPoint(0, 24);
-    // Cascaded a step from the last one still open, whichever that is.
-    QTest::newRow("cascade") << mainAtLeft << screen << size
-                             << QList<QRect>{QRect(QPoint(550, 24), size)} << QPoint(574, 48);
-    QTest::newRow("cascade from the last of several")
-        << mainAtLeft << screen << size
-        << QList<QRect>{QRect(QPoint(550, 24), size), QRect(QPoint(598, 72), size)}
-        << QPoint(622, 96);
-    QTest::newRow("cascade from one moved away")
-        << mainAtLeft << screen << size << QList<QRect>{QRect(QPoint(100, 300), size)}
-        << QPoint(124, 324);
-    // Past an edge, the cascade starts again from the first place along that edge.
-    QTest::newRow("cascade wraps at the bottom")
-        << mainAtLeft << screen << size << QList<QRect>{QRect(QPoint(560, 460), size)}
-        << QPoint(584, 24);
-    QTest::newRow("cascade wraps at the right")
-        << mainAtLeft << screen << size << QList<QRect>{QRect(QPoint(620, 100), size)}
-        << QPoint(550, 124);
-    QTest::newRow("cascade wraps at both")
-        << mainAtLeft << screen << size << QList<QRect>{QRect(QPoint(620, 460), size)}
+    // Beside the main window and beside the ones open, covering none of them.
+    QTest::newRow("a second below the first")
+        << mainAtLeft << screen << size << QList<QRect>{QRect(QPoint(550, 24), size)}
+        << QPoint(550, 324);
+    QTest::newRow("a second below the first on the left")
+        << QRect(500, 50, 500, 460) << screen << size << QList<QRect>{QRect(QPoint(100, 50), size)}
+        << QPoint(100, 350);
+    QTest::newRow("the first place again, left by one moved away")
+        << mainAtLeft << screen << size << QList<QRect>{QRect(QPoint(100, 500), size)}
         << QPoint(550, 24);
-    QTest::newRow("cascade wraps at the bottom of the left side")
-        << QRect(500, 50, 500, 460) << screen << size
-        << QList<QRect>{QRect(QPoint(100, 50), size), QRect(QPoint(300, 450), size)}
-        << QPoint(324, 50);
+    QTest::newRow("below the main window once its right is full")
+        << QRect(10, 24, 540, 400) << screen << size
+        << QList<QRect>{QRect(QPoint(550, 24), size), QRect(QPoint(550, 324), size)}
+        << QPoint(10, 424);
+    // No room left: the least of the main window's bottom edge, rather than another's text.
+    QTest::newRow("the screen full: over the least of the main window")
+        << mainAtLeft << screen << size
+        << QList<QRect>{QRect(QPoint(550, 24), size), QRect(QPoint(550, 324), size)}
+        << QPoint(0, 468);
+    // Every place hides a whole window's area: a step off the one open rather than over it.
+    QTest::newRow("as tall as the screen: a step off the one open")
+        << QRect(0, 0, 400, 600) << QRect(0, 0, 800, 600) << QSize(400, 600)
+        << QList<QRect>{QRect(400, 0, 400, 600)} << QPoint(376, 0);
 }
 
 void FailureWindowTest::placement()
@@ -280,7 +281,7 @@ void FailureWindowTest::theOutputViewIsAsLargeAsItsTextUpToACap()
     QCOMPARE(window->size(), window->sizeHint());
 }
 
-void FailureWindowTest::windowsOpenBesideTheOwnerCascadedAndNotTransientForIt()
+void FailureWindowTest::windowsOpenBesideTheOwnerApartAndNotTransientForIt()
 {
     const QRect available = owner_->screen()->availableGeometry();
     QPointer<EmulatorFailureWindow> first = showFailure(numberedLines(3));
@@ -288,35 +289,85 @@ void FailureWindowTest::windowsOpenBesideTheOwnerCascadedAndNotTransientForIt()
     QPointer<EmulatorFailureWindow> second = showFailure(numberedLines(3));
     QVERIFY(second);
 
-    // Beside the main window, on the screen; the second a step down and right of the first.
+    // Beside the main window, on the screen; the second over neither.
     const QRect ownerFrame = owner_->frameGeometry();
-    QCOMPARE(first->frameGeometry().topLeft(), QPoint(ownerFrame.right() + 1, ownerFrame.top()));
+    const QPoint firstPlace = first->frameGeometry().topLeft();
+    QCOMPARE(firstPlace, QPoint(ownerFrame.right() + 1, ownerFrame.top()));
     QVERIFY(available.contains(first->frameGeometry()));
     QVERIFY(available.contains(second->frameGeometry()));
-    const QPoint offset = second->frameGeometry().topLeft() - first->frameGeometry().topLeft();
-    QVERIFY2(offset.x() > 0 && offset.x() == offset.y(),
-             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    QVERIFY(!second->frameGeometry().intersects(ownerFrame));
+    QVERIFY(!second->frameGeometry().intersects(first->frameGeometry()));
     QCOMPARE(second->size(), first->size());
 
     // Windows of their own, which the main window may cover; owned by it all the same, and not
-    // what keeps the program running.
+    // what keeps the program running; each named for its ROM.
     for (const EmulatorFailureWindow* window : {first.data(), second.data()}) {
         QCOMPARE(window->windowType(), Qt::Window);
         QVERIFY(window->windowHandle());
         QCOMPARE(window->windowHandle()->transientParent(), nullptr);
         QCOMPARE(window->parentWidget(), owner_.get());
         QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
+        QCOMPARE(window->windowTitle(), QStringLiteral("game.bin — emulator ended"));
     }
 
-    // Closing one deletes it; the next cascades from the one left open.
+    // Closing one deletes it; the next takes the place it left.
     first->close();
     QTRY_VERIFY(!first);
     QPointer<EmulatorFailureWindow> third = showFailure(numberedLines(3));
     QVERIFY(third);
-    QCOMPARE(third->frameGeometry().topLeft(), second->frameGeometry().topLeft() + offset);
+    QCOMPARE(third->frameGeometry().topLeft(), firstPlace);
 
     owner_.reset();
     QVERIFY(!second && !third);
+}
+
+void FailureWindowTest::placesOneAfterAnother_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("mainFrame");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("roomFor");
+    const QSize window(420, 260);
+    const QSize mainWindow(544, 457);
+    // roomFor: how many the screen holds with nothing covered, the main window included.
+    QTest::newRow("1024x768, main at the top left")
+        << QRect(0, 0, 1024, 768) << QRect(QPoint(0, 0), mainWindow) << window << 4 << 3;
+    QTest::newRow("1024x768, main at the top right")
+        << QRect(0, 0, 1024, 768) << QRect(QPoint(480, 0), mainWindow) << window << 4 << 3;
+    QTest::newRow("1024x768, main in the middle")
+        << QRect(0, 0, 1024, 768) << QRect(QPoint(240, 155), mainWindow) << window << 3 << 0;
+    QTest::newRow("1920x1080 with a panel, main where it first opens")
+        << QRect(0, 32, 1920, 1048) << QRect(QPoint(321, 169), mainWindow) << window << 8 << 7;
+    QTest::newRow("800x600, main at the top left")
+        << QRect(0, 0, 800, 600) << QRect(QPoint(0, 0), mainWindow) << window << 3 << 0;
+    QTest::newRow("1366x768, main at the bottom right")
+        << QRect(0, 0, 1366, 768) << QRect(QPoint(822, 311), mainWindow) << window << 5 << 3;
+}
+
+// Failure windows opened one after another, each placed among the ones before: on the screen;
+// as many as the screen has room for cover nothing; after them none covers another whole.
+void FailureWindowTest::placesOneAfterAnother()
+{
+    QFETCH(QRect, available);
+    QFETCH(QRect, mainFrame);
+    QFETCH(QSize, size);
+    QFETCH(int, count);
+    QFETCH(int, roomFor);
+    std::vector<QRect> open;
+    for (int n = 0; n < count; ++n) {
+        const QRect placed(forms::failureWindowPlace(mainFrame, available, size, open, 24), size);
+        const QString which =
+            QStringLiteral("window %1 at %2,%3").arg(n + 1).arg(placed.x()).arg(placed.y());
+        QVERIFY2(available.contains(placed), qPrintable(which));
+        bool coversAny = placed.intersects(mainFrame);
+        for (const QRect& before : open) {
+            coversAny = coversAny || placed.intersects(before);
+            QVERIFY2(!placed.contains(before), qPrintable(which));
+        }
+        QCOMPARE(coversAny, n >= roomFor);
+        open.push_back(placed);
+    }
 }
 
 void FailureWindowTest::theMessageSaysHowItEnded_data()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/start/ApplicationWindows.h"
+#include "app/start/OpenWindowSlot.h"
 #include "app/start/SessionEnd.h"
 #include "app/start/StartRefusal.h"
 #include "app/windows/UPrincipal.h"
@@ -123,6 +124,11 @@ int main(int argc, char** argv)
         formPrincipal->rememberCurrentFolder();
     if (!commandLine.romName.empty())
         formPrincipal->selectRom(commandLine.romName);
+    // Not exactly over the windows of the launchers it runs beside (--new-instance), however
+    // they were started: each holds its number while it runs.
+    const OpenWindowSlot windowSlot(OpenWindowSlot::baseHere());
+    if (windowSlot.number() > 0)
+        formPrincipal->openBesideOthers(windowSlot.number());
     showMainWindow();
 #ifdef QUORVELIN_HAND_OVER
     std::unique_ptr<HandOverServer> server;

@@ -643,6 +643,11 @@ void TformPrincipal::takeHandedOver(const std::string& started, const std::strin
     folders->openRequested(started, path);
 }
 
+void TformPrincipal::openBesideOthers(int others)
+{
+    windowPlace->stepAside(others);
+}
+
 void TformPrincipal::rememberCurrentFolder()
 {
     folders->rememberCurrentFolder();

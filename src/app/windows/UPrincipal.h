@@ -74,6 +74,9 @@ public:
     void openPath(const std::string& path);
     void selectRom(const std::string& name);
     void rememberCurrentFolder();
+    // Before the window is shown: others title bars' height off the kept place, where the
+    // windows of that many other launchers opened (see KeptWindowPlace::stepAside).
+    void openBesideOthers(int others);
     // Another start of the program handed its request over: the window comes to the front and
     // opens what was asked (see FolderSwitch::openRequested), unless a modal window is up.
     void takeHandedOver(const std::string& started, const std::string& path);

@@ -9,7 +9,6 @@
 #include "forms/run/EmulatorFailure.h"
 #include "forms/run/FailureWindowPlace.h"
 #include "forms/run/OutputTailView.h"
-#include "forms/toolkit/ApplicationTitle.h"
 #include "forms/toolkit/WindowFrames.h"
 
 #include <QDialogButtonBox>
@@ -70,7 +69,8 @@ EmulatorFailureWindow::EmulatorFailureWindow(const EmulatorFailure& failure, QWi
     : QDialog(owner, kResizableWindowFlags)
 {
     setObjectName(QStringLiteral("emulatorFailure"));
-    setWindowTitle(applicationTitle());
+    // Named for its ROM, so that a taskbar tells the windows of two failures apart.
+    setWindowTitle(titleText(failure));
     setWindowModality(Qt::NonModal);
     setAttribute(Qt::WA_DeleteOnClose);
     // Owned by the main window, so it goes when the program ends, without keeping the program
@@ -144,6 +144,13 @@ QString EmulatorFailureWindow::messageText(const EmulatorFailure& failure)
             ? tr("No ROM was selected.")
             : tr("ROM: %1").arg(fromSystemText(core::splitPath(failure.romPath).name));
     return ending + QLatin1Char('\n') + rom;
+}
+
+QString EmulatorFailureWindow::titleText(const EmulatorFailure& failure)
+{
+    if (failure.romPath.empty())
+        return tr("Emulator ended");
+    return tr("%1 — emulator ended").arg(fromSystemText(core::splitPath(failure.romPath).name));
 }
 
 QString EmulatorFailureWindow::meaningText(core::EndingMeaning meaning)

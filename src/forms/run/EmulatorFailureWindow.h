@@ -20,6 +20,8 @@ public:
     EmulatorFailureWindow(const EmulatorFailure& failure, QWidget* owner);
 
     static QString messageText(const EmulatorFailure& failure);
+    // The window's title: the ROM's file name and that its emulator ended.
+    static QString titleText(const EmulatorFailure& failure);
     // What the ending means for the emulator's kind, in the player's language; empty for nothing.
     static QString meaningText(core::EndingMeaning meaning);
 

@@ -3,6 +3,7 @@
 
 #include <QRect>
 #include <QScreen>
+#include <QSize>
 #include <QWidget>
 
 #include <algorithm>
@@ -19,6 +20,47 @@ QRect fittedInto(const QRect& rect, const QRect& available)
     fitted.moveLeft(std::max(fitted.left(), available.left()));
     fitted.moveTop(std::max(fitted.top(), available.top()));
     return fitted;
+}
+
+QRect keptFrameOnScreen(const QRect& frame, const QSize& smallest, const QRect& available)
+{
+    const QSize size(std::max(std::min(frame.width(), available.width()), smallest.width()),
+                     std::max(std::min(frame.height(), available.height()), smallest.height()));
+    return fittedInto(QRect(frame.topLeft(), size), available);
+}
+
+QRect screenHolding(const QRect& frame, const std::vector<QRect>& availables, int stored)
+{
+    if (availables.empty())
+        return frame;
+    const QRect* best = nullptr;
+    long long bestArea = 0;
+    for (const QRect& available : availables) {
+        const QRect shared = available.intersected(frame);
+        const long long area = shared.isEmpty() ? 0 : 1LL * shared.width() * shared.height();
+        if (area > bestArea) {
+            best = &available;
+            bestArea = area;
+        }
+    }
+    if (best)
+        return *best;
+    return stored >= 0 && std::size_t(stored) < availables.size() ? availables[std::size_t(stored)]
+                                                                  : availables.front();
+}
+
+QRect steppedAside(const QRect& frame, const QRect& available, int step)
+{
+    const auto offset = [step](int low, int high, int first, int last) {
+        if (high + step <= last)
+            return step;
+        if (low - step >= first)
+            return -step;
+        return 0;
+    };
+    return frame.translated(
+        offset(frame.left(), frame.right(), available.left(), available.right()),
+        offset(frame.top(), frame.bottom(), available.top(), available.bottom()));
 }
 
 void keepOnScreen(QWidget* window)
