@@ -14,6 +14,7 @@
 #include "support/ModalWatcher.h"
 #include "support/TempDir.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -49,6 +50,7 @@ private slots:
     void fileListDoubleClickAnywhereSignals();
     void fileListSelectionMovesButIsNeverCleared();
     void fileListRereadsOnDemand();
+    void fileListTellsAScreenReaderWhatItsEmptinessShows();
     void fileListFirstKeySelectsFirstRow();
     void modalFormCloseBoxGivesCancel();
     void startDetachedPassesArgumentsByteForByte();
@@ -351,6 +353,36 @@ void FormsTest::fileListRereadsOnDemand()
     list.reread();
     QCOMPARE(list.count(), 2);
     QCOMPARE(list.itemIndex(), -1);
+}
+
+// The hint an empty list paints is its accessible description, and only while it is empty.
+void FormsTest::fileListTellsAScreenReaderWhatItsEmptinessShows()
+{
+    TempDir dir;
+    testsupport::CurrentDirectory cwd(dir.path());
+    forms::TFileListBox list;
+    list.setFileMask("*.bin");
+    list.setEmptyText("Nothing here.");
+    const auto description = [&] {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&list);
+        return face ? face->text(QAccessible::Description) : QString("<no interface>");
+    };
+    list.show();
+    QCOMPARE(list.count(), 0);
+    QCOMPARE(description(), QString("Nothing here."));
+    list.setEmptyText("Still nothing.");
+    QCOMPARE(description(), QString("Still nothing."));
+    dir.write("a.bin", "");
+    list.reread();
+    QCOMPARE(list.count(), 1);
+    QCOMPARE(description(), QString());
+    std::filesystem::remove(dir.file("a.bin"));
+    list.reread();
+    QCOMPARE(description(), QString("Still nothing."));
+    // A ROM from elsewhere, added to the empty list, fills it too.
+    list.appendPaths({"/elsewhere/b.bin"});
+    QCOMPARE(list.count(), 1);
+    QCOMPARE(description(), QString());
 }
 
 void FormsTest::fileListFirstKeySelectsFirstRow()
