@@ -18,6 +18,7 @@ tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     xvfb xdotool x11-utils openbox strace libxcb1-dev libxcb-damage0-dev
+    at-spi2-core python3-pyatspi dbus-x11
     desktop-file-utils appstream man-db lintian devscripts libxml2-utils
     imagemagick mame cc65
     g++-mingw-w64-x86-64-posix googletest wine wine64 ninja-build icoutils nsis

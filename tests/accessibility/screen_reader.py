@@ -201,6 +201,7 @@ def open_menu_items(app, events, target):
 
     item = poll(menu_item)
     if not item:
+        press("Escape")
         return ["<no entry heard: %s>" % ", ".join(describe(node) for node in events.focused)]
     items = []
     for entry in children(item.parent):
