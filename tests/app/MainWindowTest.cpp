@@ -186,7 +186,7 @@ void MainWindowTest::tabOrder_data()
     QTest::newRow("no language") << "-"
                                  << "";
     QTest::newRow("a language, no choice selected") << ""
-                                                    << "";
+                                                    << "radioControle/0";
     QTest::newRow("a language, a choice selected") << "stickd"
                                                    << "radioControle/2";
 }

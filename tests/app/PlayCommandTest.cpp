@@ -6,6 +6,7 @@
 #include "support/ModalWatcher.h"
 #include "support/StderrCapture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -51,6 +52,8 @@ private slots:
     void tooltipAndCopyPasteIntoAShellAsPlayStartsIt();
     void contextMenusOfPlayAndTheListCopy_data();
     void contextMenusOfPlayAndTheListCopy();
+    void contextMenusReadAlikeToAScreenReaderAtEveryOpening();
+    void playTellsAScreenReaderItsCommand();
     void eachPlayWritesItsLineToStandardError();
     void badEndingsOfTheEmulatorAreReported_data();
     void badEndingsOfTheEmulatorAreReported();
@@ -191,6 +194,69 @@ void PlayCommandTest::contextMenusOfPlayAndTheListCopy()
                  "' -mouse=0 -frame=1 -top=24");
 }
 
+// As a screen reader reads a menu through the accessibility interfaces: each entry an item of
+// the menu that is open, by its text. Play's menu, then the list's, each twice, then Play's:
+// the two share an entry's text, "Copy command line".
+void PlayCommandTest::contextMenusReadAlikeToAScreenReaderAtEveryOpening()
+{
+    auto* list = control<forms::TFileListBox>("listaArquivos");
+    list->setItemIndex(0);
+    QWidget* play = control<QPushButton>("botaoJogar");
+    QStringList firstRead[2];
+    QMenu* menuOf[2] = {nullptr, nullptr};
+    for (const int which : {0, 0, 1, 1, 0}) {
+        QWidget* target = which == 0 ? play : list->viewport();
+        QStringList read;
+        QVERIFY(testsupport::withContextMenu(target, [&](QMenu* menu) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+            if (!face) {
+                read << "<no interface>";
+                return;
+            }
+            for (int i = 0; i < face->childCount(); ++i) {
+                QAccessibleInterface* item = face->child(i);
+                if (!item || !item->isValid()) {
+                    read << "<invalid>";
+                } else if (item->role() != QAccessible::Separator) {
+                    const QAccessibleInterface* parent = item->parent();
+                    read << (parent && parent->object() == menu ? item->text(QAccessible::Name)
+                                                                : "<of another menu>");
+                }
+            }
+            if (!menuOf[which])
+                menuOf[which] = menu;
+            else if (menuOf[which] != menu)
+                read << "<a menu made anew>";
+        }));
+        const QString widget = which == 0 ? "Play" : "the list";
+        QVERIFY2(read.contains("Copy command line"), qPrintable(widget + ": " + read.join('|')));
+        if (firstRead[which].isEmpty())
+            firstRead[which] = read;
+        QCOMPARE(read, firstRead[which]);
+    }
+}
+
+// Play's tooltip is for the mouse; a screen reader reads the same as Play's description when
+// Play takes the focus.
+void PlayCommandTest::playTellsAScreenReaderItsCommand()
+{
+    auto* list = control<forms::TFileListBox>("listaArquivos");
+    auto* play = control<QPushButton>("botaoJogar");
+    const auto description = [&] {
+        list->setFocus();
+        play->setFocus(Qt::TabFocusReason);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(play);
+        return face ? face->text(QAccessible::Description) : QString();
+    };
+    list->setItemIndex(0);
+    QCOMPARE(description(), QString::fromStdString(app_->dir().file("5200")) + " '" +
+                                QString::fromStdString(app_->dir().file("a game.bin")) +
+                                "' -mouse=0 -frame=1 -top=24");
+    control<QCheckBox>("checkDebug")->setChecked(true);
+    QVERIFY(description().contains(" -debug "));
+    QCOMPARE(description(), playTooltip());
+}
+
 void PlayCommandTest::eachPlayWritesItsLineToStandardError()
 {
     control<forms::TFileListBox>("listaArquivos")->setItemIndex(1);
@@ -292,6 +358,14 @@ void PlayCommandTest::aFailingEmulatorIsShownInAWindowThatBlocksNothing()
              QString("The emulator ended with status 3.\nROM: a game.bin"));
     QCOMPARE(first->findChild<QPlainTextEdit*>("errorOutput")->toPlainText(),
              QString("loading\nbad header"));
+    // Named by its caption for a screen reader, as a labelled control is.
+    QAccessibleInterface* output =
+        QAccessible::queryAccessibleInterface(first->findChild<QPlainTextEdit*>("errorOutput"));
+    QVERIFY(output);
+    QCOMPARE(output->text(QAccessible::Name), QString("Its last messages:"));
+    const auto labels = output->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), first->findChild<QLabel*>("errorOutputCaption"));
 
     // The main window plays on with the first window open; the second failure has its own.
     qputenv("FAKE5200_STDERR", "killed while loading\n");

@@ -14,6 +14,7 @@
 #include "support/ModalWatcher.h"
 #include "support/TempDir.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <filesystem>
 #include <functional>
@@ -41,11 +43,14 @@ private slots:
     void errorBoxAddsFullStopOnlyAfterCharactersAboveIt();
     void failedHandlerShowsErrorBoxAndProgramCarriesOn();
     void radioGroupSelectionRules();
+    void radioGroupIsOneTabStopEvenWithNoneSelected_data();
+    void radioGroupIsOneTabStopEvenWithNoneSelected();
     void groupBoxFrameComesFromThePreloadedPixmap();
     void fileListFillsWhenFirstShownWithNothingSelected();
     void fileListDoubleClickAnywhereSignals();
     void fileListSelectionMovesButIsNeverCleared();
     void fileListRereadsOnDemand();
+    void fileListTellsAScreenReaderWhatItsEmptinessShows();
     void fileListFirstKeySelectsFirstRow();
     void modalFormCloseBoxGivesCancel();
     void startDetachedPassesArgumentsByteForByte();
@@ -143,6 +148,68 @@ void FormsTest::radioGroupSelectionRules()
     QCOMPARE(group.itemIndex(), -1);
     group.setItemIndex(0); // nothing to select: stays at none
     QCOMPARE(group.itemIndex(), -1);
+}
+
+void FormsTest::radioGroupIsOneTabStopEvenWithNoneSelected_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("disabled"); // a choice that cannot be chosen; -1 for none
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("focused"); // "before", "after" or the choice's index
+    QTest::addColumn<int>("selectedAfter");
+    const int tab = Qt::Key_Tab;
+    QTest::newRow("none selected: Tab stops on the first, selecting nothing")
+        << -1 << -1 << QList<int>{tab} << "0" << -1;
+    QTest::newRow("none selected: Space selects it")
+        << -1 << -1 << QList<int>{tab, Qt::Key_Space} << "0" << 0;
+    QTest::newRow("none selected: an arrow selects as it moves")
+        << -1 << -1 << QList<int>{tab, Qt::Key_Down} << "1" << 1;
+    QTest::newRow("none selected: an arrow at the first end selects the first")
+        << -1 << -1 << QList<int>{tab, Qt::Key_Up} << "0" << 0;
+    QTest::newRow("none selected: one stop only")
+        << -1 << -1 << QList<int>{tab, tab} << "after" << -1;
+    QTest::newRow("none selected: back from after")
+        << -1 << -1 << QList<int>{tab, tab, Qt::Key_Backtab} << "0" << -1;
+    QTest::newRow("none selected, the first greyed: the next is the stop")
+        << -1 << 0 << QList<int>{tab} << "1" << -1;
+    QTest::newRow("one selected: it is the stop") << 2 << -1 << QList<int>{tab} << "2" << 2;
+    QTest::newRow("one selected: one stop only") << 2 << -1 << QList<int>{tab, tab} << "after" << 2;
+}
+
+// Tab, Space and the arrows, as a person presses them, in a window of before, group, after.
+void FormsTest::radioGroupIsOneTabStopEvenWithNoneSelected()
+{
+    QFETCH(int, selected);
+    QFETCH(int, disabled);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, focused);
+    QFETCH(int, selectedAfter);
+    QWidget window;
+    auto* before = new QPushButton("before", &window);
+    auto* group = new forms::TRadioGroup(&window);
+    auto* after = new QPushButton("after", &window);
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* widget : {static_cast<QWidget*>(before), static_cast<QWidget*>(group),
+                            static_cast<QWidget*>(after)})
+        layout->addWidget(widget);
+    group->setItems({"a", "b", "c", "d"});
+    group->setItemIndex(selected);
+    if (disabled >= 0)
+        group->itemButton(disabled)->setEnabled(false);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    for (const int key : keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+    const QWidget* now = QApplication::focusWidget();
+    QString name = now == before ? "before" : now == after ? "after" : "<elsewhere>";
+    for (int i = 0; i < group->count(); ++i)
+        if (now == group->itemButton(i))
+            name = QString::number(i);
+    QCOMPARE(name, focused);
+    QCOMPARE(group->itemIndex(), selectedAfter);
 }
 
 void FormsTest::groupBoxFrameComesFromThePreloadedPixmap()
@@ -286,6 +353,36 @@ void FormsTest::fileListRereadsOnDemand()
     list.reread();
     QCOMPARE(list.count(), 2);
     QCOMPARE(list.itemIndex(), -1);
+}
+
+// The hint an empty list paints is its accessible description, and only while it is empty.
+void FormsTest::fileListTellsAScreenReaderWhatItsEmptinessShows()
+{
+    TempDir dir;
+    testsupport::CurrentDirectory cwd(dir.path());
+    forms::TFileListBox list;
+    list.setFileMask("*.bin");
+    list.setEmptyText("Nothing here.");
+    const auto description = [&] {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&list);
+        return face ? face->text(QAccessible::Description) : QString("<no interface>");
+    };
+    list.show();
+    QCOMPARE(list.count(), 0);
+    QCOMPARE(description(), QString("Nothing here."));
+    list.setEmptyText("Still nothing.");
+    QCOMPARE(description(), QString("Still nothing."));
+    dir.write("a.bin", "");
+    list.reread();
+    QCOMPARE(list.count(), 1);
+    QCOMPARE(description(), QString());
+    std::filesystem::remove(dir.file("a.bin"));
+    list.reread();
+    QCOMPARE(description(), QString("Still nothing."));
+    // A ROM from elsewhere, added to the empty list, fills it too.
+    list.appendPaths({"/elsewhere/b.bin"});
+    QCOMPARE(list.count(), 1);
+    QCOMPARE(description(), QString());
 }
 
 void FormsTest::fileListFirstKeySelectsFirstRow()

@@ -10,21 +10,17 @@
 
 namespace testsupport {
 
-QStringList openContextMenu(QWidget* widget, bool triggerFirst)
+bool withContextMenu(QWidget* widget, const std::function<void(QMenu*)>& use)
 {
-    QStringList entries;
+    bool opened = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;
         poll.stop();
-        // What the menu shows: an entry hidden for this row is not one.
-        for (QAction* action : menu->actions())
-            if (action->isVisible())
-                entries << action->text();
-        if (triggerFirst && !menu->actions().isEmpty())
-            menu->actions().first()->trigger();
+        opened = true;
+        use(menu);
         menu->close();
     });
     poll.start(10);
@@ -32,6 +28,20 @@ QStringList openContextMenu(QWidget* widget, bool triggerFirst)
     const QPoint at = widget->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);
+    return opened;
+}
+
+QStringList openContextMenu(QWidget* widget, bool triggerFirst)
+{
+    QStringList entries;
+    withContextMenu(widget, [&](QMenu* menu) {
+        // What the menu shows: an entry hidden for this row is not one.
+        for (QAction* action : menu->actions())
+            if (action->isVisible())
+                entries << action->text();
+        if (triggerFirst && !menu->actions().isEmpty())
+            menu->actions().first()->trigger();
+    });
     return entries;
 }
 

@@ -14,10 +14,11 @@ namespace core {
 struct EmulatorCommand;
 }
 
-// The command Play would run now, shown to the player: as Play's tooltip, worked out when it is
-// asked for, and put on the clipboard by "Copy command line" in the menus of Play and the ROM
-// list. commandNow reads the window's controls at that moment, programNow finds the emulator that
-// Play would start then (none: it is shown by its bare name).
+// The command Play would run now, shown to the player: as Play's tooltip and its accessible
+// description (for a screen reader), worked out when it is asked for or Play takes the focus,
+// and put on the clipboard by "Copy command line" in the menus of Play and the ROM list. commandNow
+// reads the window's controls at that moment, programNow finds the emulator that Play would start
+// then (none: it is shown by its bare name).
 class CommandLineShown : public QObject
 {
     Q_OBJECT
@@ -34,6 +35,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QString textOrRefusal() const;
+    void describe();
+
     QWidget* playButton_;
     std::function<core::EmulatorCommand()> commandNow_;
     std::function<std::optional<std::string>()> programNow_;

@@ -14,6 +14,7 @@
 #include "forms/run/TrustBox.h"
 #include "forms/toolkit/ErrorBox.h"
 #include "forms/toolkit/HandlerGuard.h"
+#include "forms/toolkit/KeptContextMenu.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -77,7 +78,7 @@ EmulatorChoice::EmulatorChoice(QWidget* playButton, QWidget* romList, std::strin
     // Only say what Play would run: written each time the menu opens.
     programShown_->setEnabled(false);
     gameProgramShown_->setEnabled(false);
-    playButton->setContextMenuPolicy(Qt::ActionsContextMenu);
+    forms::KeptContextMenu::of(playButton);
     playButton->addActions({separator, choose, programShown_});
     playButton->installEventFilter(this);
     // A right-click lands on the list's viewport.
@@ -344,7 +345,7 @@ void EmulatorChoice::showGameProgram()
 
 bool EmulatorChoice::eventFilter(QObject* watched, QEvent* event)
 {
-    // Before the menu is made from the widget's actions.
+    // Before the menu opens.
     if (event->type() == QEvent::ContextMenu) {
         if (watched == playButton_)
             forms::runHandler([this] { showProgramNow(); });

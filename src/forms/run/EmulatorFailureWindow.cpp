@@ -92,8 +92,12 @@ EmulatorFailureWindow::EmulatorFailureWindow(const EmulatorFailure& failure, QWi
         texts->addWidget(told);
     }
     if (!failure.errorTail.empty()) {
-        texts->addWidget(plainLabel(tr("Its last messages:"), "errorOutputCaption"));
-        texts->addWidget(errorOutputView(failure.errorTail));
+        QLabel* caption = plainLabel(tr("Its last messages:"), "errorOutputCaption");
+        OutputTailView* output = errorOutputView(failure.errorTail);
+        // The caption names the view for a screen reader too.
+        caption->setBuddy(output);
+        texts->addWidget(caption);
+        texts->addWidget(output);
     }
     auto* top = new QHBoxLayout;
     top->addWidget(icon, 0, Qt::AlignTop);

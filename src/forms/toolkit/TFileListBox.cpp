@@ -31,6 +31,8 @@ TFileListBox::TFileListBox(QWidget* parent)
     // Long names often share their start ("Star Trek - ..."); their ends tell them apart.
     setTextElideMode(Qt::ElideMiddle);
     setModel(model_);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &TFileListBox::describeEmptiness);
+    connect(model_, &QAbstractItemModel::modelReset, this, &TFileListBox::describeEmptiness);
 }
 
 QString TFileListBox::fileMask() const
@@ -53,12 +55,20 @@ void TFileListBox::setEmptyText(const QString& text)
 {
     emptyText_ = text;
     viewport()->update();
+    describeEmptiness();
+}
+
+void TFileListBox::describeEmptiness()
+{
+    // What paintEvent draws is only pixels: a screen reader is told it as the list's description.
+    setAccessibleDescription(filled_ && count() == 0 ? emptyText_ : QString());
 }
 
 void TFileListBox::reread()
 {
     model_->setNames(core::listNames(directory_, mask_));
     filled_ = true;
+    describeEmptiness();
 }
 
 void TFileListBox::rereadKeepingSelection()

@@ -26,7 +26,8 @@ public:
     int itemHeight() const { return itemHeight_; }
     void setItemHeight(int height);
 
-    // What an empty list shows inside itself, wrapped to its width; none when empty.
+    // What an empty list shows inside itself, wrapped to its width, and its accessible description
+    // while it is empty; none when empty.
     QString emptyText() const { return emptyText_; }
     void setEmptyText(const QString& text);
 
@@ -73,6 +74,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void describeEmptiness();
+
     FileListModel* model_;
     std::string directory_;
     std::string mask_ = "*";

@@ -2,6 +2,8 @@
 #include "forms/toolkit/TRadioGroup.h"
 
 #include <QButtonGroup>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -36,11 +38,11 @@ void TRadioGroup::setItems(const QStringList& items)
 void TRadioGroup::addItem(const QString& text)
 {
     auto* button = new QRadioButton(text, this);
+    button->installEventFilter(this);
     placeInTabOrder(button);
     buttons_->addButton(button, count());
     layout_->addWidget(button);
     uncheckAll();
-    updateTabStops();
 }
 
 void TRadioGroup::placeInTabOrder(QRadioButton* button)
@@ -58,8 +60,44 @@ void TRadioGroup::placeInTabOrder(QRadioButton* button)
 
 void TRadioGroup::updateTabStops()
 {
+    // With none selected, the first choice that can be chosen is the stop, as in a desktop's
+    // radio group: otherwise the keyboard could never reach the group.
+    QAbstractButton* stop = nullptr;
     for (QAbstractButton* button : buttons_->buttons())
-        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        if (button->isChecked())
+            stop = button;
+    if (!stop)
+        for (QAbstractButton* button : buttons_->buttons())
+            if (button->isEnabled()) {
+                stop = button;
+                break;
+            }
+    for (QAbstractButton* button : buttons_->buttons())
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool TRadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        updateTabStops();
+    } else if (event->type() == QEvent::KeyPress && itemIndex() < 0) {
+        // Qt's arrow keys move the selection only from a selected choice; with none selected
+        // they would move the focus alone. Selecting the focused one first makes an arrow
+        // select as it moves.
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            if (auto* button = qobject_cast<QAbstractButton*>(watched);
+                button && button->hasFocus())
+                button->click();
+            break;
+        default:
+            break;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void TRadioGroup::clearItems()
@@ -107,6 +145,7 @@ void TRadioGroup::uncheckAll()
     for (QAbstractButton* button : buttons_->buttons())
         button->setChecked(false);
     buttons_->setExclusive(true);
+    updateTabStops();
 }
 
 } // namespace forms

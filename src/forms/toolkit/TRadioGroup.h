@@ -13,8 +13,9 @@ namespace forms {
 
 // A captioned group of exclusive choices told apart by position. Adding or clearing choices
 // leaves none selected; selecting past either end selects the nearest valid index (-1 for none).
-// The choices stand in the window's tab order where the group stands; only the selected one is a
-// tab stop (the arrow keys move between them), so with none selected Tab passes the group by.
+// The choices stand in the window's tab order where the group stands; one of them is a tab stop
+// (the arrow keys move between them): the selected one, or with none selected the first that
+// can be chosen, which the focus does not select (Space or an arrow key does).
 class TRadioGroup : public QGroupBox
 {
     Q_OBJECT
@@ -38,6 +39,9 @@ public:
 signals:
     // The user chose item index (a click, Space, an arrow key); not sent for setItemIndex.
     void itemChosen(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void uncheckAll();
