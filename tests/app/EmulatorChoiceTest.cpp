@@ -24,6 +24,8 @@
 #include <filesystem>
 #include <memory>
 
+#include <sys/stat.h>
+
 using testsupport::AppFixture;
 using testsupport::ModalWatcher;
 using testsupport::TempDir;
@@ -42,6 +44,8 @@ private slots:
     void aChosenProgramThatHasGoneIsReportedByName();
     void playsMenuChoosesAndShowsTheProgram();
     void aStoreThatCannotBeWrittenIsReportedOnceAndTheChoiceStays();
+    void theDialogRefusesAFileThatCannotRun_data();
+    void theDialogRefusesAFileThatCannotRun();
 
 private:
     // An emulator at path that adds its name to the "ran" file as a line of its own.
@@ -361,6 +365,56 @@ void EmulatorChoiceTest::aStoreThatCannotBeWrittenIsReportedOnceAndTheChoiceStay
     QFile::remove(QString::fromStdString(app_->dir().file("5200")));
     QCOMPARE(playAndWaitForLines(3), QStringList());
     QCOMPARE(ran().value(2), QString("chosen"));
+}
+
+void EmulatorChoiceTest::theDialogRefusesAFileThatCannotRun_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a text file") << "readme.txt"
+                                 << "it is not marked as executable.";
+    QTest::newRow("a pipe marked as executable") << "pipe"
+                                                 << "it is not a file that can be run.";
+}
+
+void EmulatorChoiceTest::theDialogRefusesAFileThatCannotRun()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    TempDir elsewhere;
+    std::string refused = elsewhere.write("readme.txt", "Not a program.\n");
+    if (kind == "pipe") {
+        refused = elsewhere.file("pipe");
+        QCOMPARE(::mkfifo(refused.c_str(), 0755), 0);
+    }
+    writeEmulator(elsewhere.file("my-5200"), "chosen");
+    // The refused file first, then, the dialog still open, the program.
+    QStringList typed{QString::fromStdString(refused),
+                      QString::fromStdString(elsewhere.file("my-5200"))};
+    int dialogs = 0;
+    ModalWatcher watcher([&](QWidget* modal) {
+        if (qobject_cast<QFileDialog*>(modal)) {
+            // The name typed again into the focused field, which drops the refused file from
+            // the dialog's selection as it does for a person.
+            QApplication::setActiveWindow(modal);
+            modal->findChild<QLineEdit*>("fileNameEdit")->setFocus();
+            ++dialogs;
+            return chooseInTheDialog(typed.value(dialogs - 1, "<none>"))(modal);
+        }
+        if (qobject_cast<QMessageBox*>(modal))
+            return testsupport::dismiss(modal);
+        chooseInTheDialog({})(modal);
+    });
+    QVERIFY(testsupport::triggerMenuEntry(
+        AppFixture::control<QPushButton>(formPrincipal, "botaoJogar"), "Emulator\u2026"));
+    QCOMPARE(dialogs, 2);
+    QCOMPARE(watcher.texts,
+             QStringList{QString::fromStdString(refused) + " cannot be the emulator: " + reason});
+    QCOMPARE(watcher.icons, QList<int>{int(QMessageBox::Critical)});
+    // Only the program is kept.
+    QFile::remove(QString::fromStdString(app_->dir().file("5200")));
+    QCOMPARE(playAndWaitForLines(1), QStringList());
+    QCOMPARE(ran(), QStringList{"chosen"});
 }
 
 QTEST_MAIN(EmulatorChoiceTest)
