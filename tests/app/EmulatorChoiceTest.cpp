@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +41,8 @@ private slots:
     void theFolderProgramRunsOnlyAsAnswered_data();
     void theFolderProgramRunsOnlyAsAnswered();
     void runItIsRememberedUntilTheFileChanges();
+    void useOtherIsAskedAgainWhenTheFileChanges();
+    void aLongPathLeavesTheVerbAndTheNameReadable();
     void aProgramChosenFromTheErrorBoxPlaysAtOnceAndAfterARestart();
     void aChosenProgramThatHasGoneIsReportedByName();
     void playsMenuChoosesAndShowsTheProgram();
@@ -208,17 +211,25 @@ void EmulatorChoiceTest::theFolderProgramRunsOnlyAsAnswered()
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(ran(), expected, 20000);
     }
-    // Only "Run it" is remembered: the next Play asks again after any other answer.
-    QFile::remove(QString::fromStdString(app_->dir().file("ran")));
-    const QStringList next = playAnswering(answerTrustBox("<cancel>"));
-    QCOMPARE(next.size(), answer == "runIt" ? 0 : 1);
-    if (answer == "runIt")
-        QTRY_COMPARE_WITH_TIMEOUT(ran(), expected, 20000);
+    // "Run it" and "Use ..." are remembered, for this run and the next: the next Play asks
+    // nothing and runs the same program; after Cancel it asks again.
+    for (const bool restart : {false, true}) {
+        if (restart)
+            app_->restart();
+        QFile::remove(QString::fromStdString(app_->dir().file("ran")));
+        const QStringList next = playAnswering(answerTrustBox("<cancel>"));
+        QCOMPARE(next.size(), expected.isEmpty() ? 1 : 0);
+        if (!expected.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(ran(), expected, 20000);
+    }
 }
 
 void EmulatorChoiceTest::runItIsRememberedUntilTheFileChanges()
 {
-    QCOMPARE(playAndWaitForLines(1, answerTrustBox("runIt")).size(), 1);
+    const QStringList first = playAndWaitForLines(1, answerTrustBox("runIt"));
+    QCOMPARE(first.size(), 1);
+    QVERIFY2(first[0].startsWith("This ROM folder holds an emulator program of its own:\n"),
+             qPrintable(first[0]));
     QCOMPARE(playAndWaitForLines(2).size(), 0);
     // Kept per user: a new run in the same folder asks nothing either.
     app_->restart();
@@ -230,11 +241,63 @@ void EmulatorChoiceTest::runItIsRememberedUntilTheFileChanges()
     QVERIFY(program.open(QIODevice::Append));
     program.write("# changed\n");
     program.close();
-    QCOMPARE(playAnswering(answerTrustBox("<escape>")).size(), 1);
+    const QStringList asked = playAnswering(answerTrustBox("<escape>"));
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked[0].startsWith("This ROM folder's own emulator program has changed since you "
+                                 "trusted it:\n" +
+                                 QString::fromStdString(app_->dir().file("5200")) + "\n"),
+             qPrintable(asked[0]));
     QTest::qWait(300);
     QCOMPARE(ran().size(), 3);
     QCOMPARE(playAndWaitForLines(4, answerTrustBox("runIt")).size(), 1);
     QCOMPARE(playAndWaitForLines(5).size(), 0);
+}
+
+void EmulatorChoiceTest::useOtherIsAskedAgainWhenTheFileChanges()
+{
+    QCOMPARE(playAndWaitForLines(1, answerTrustBox("useOther")).size(), 1);
+    QCOMPARE(playAndWaitForLines(2).size(), 0);
+    QFile program(QString::fromStdString(app_->dir().file("5200")));
+    QVERIFY(program.open(QIODevice::Append));
+    program.write("# changed\n");
+    program.close();
+    // Another file now: asked about as a new one, never as one trusted before.
+    const QStringList asked = playAndWaitForLines(3, answerTrustBox("runIt"));
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked[0].startsWith("This ROM folder holds an emulator program of its own:\n"),
+             qPrintable(asked[0]));
+    QCOMPARE(ran(), QStringList({"path", "path", "folder"}));
+}
+
+void EmulatorChoiceTest::aLongPathLeavesTheVerbAndTheNameReadable()
+{
+    // The other emulator deep in folders of long names.
+    std::string deep = onPath_->path();
+    for (int i = 0; i < 6; ++i)
+        deep += "/a-folder-with-a-long-name-" + std::to_string(i);
+    std::filesystem::create_directories(deep);
+    writeEmulator(deep + "/5200", "deep");
+    qputenv("PATH", QByteArray::fromStdString(deep));
+    QString shown, tooltip;
+    bool fits = false;
+    playAnswering([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        auto* use = box ? box->findChild<QPushButton*>("useOther") : nullptr;
+        if (use) {
+            shown = use->text();
+            tooltip = use->toolTip();
+            // Nothing of it cut off: the button is as wide as its text, the box on the screen.
+            const QString plain = QString(shown).remove(QLatin1Char('&'));
+            fits = use->width() >= use->fontMetrics().horizontalAdvance(plain) &&
+                   box->frameGeometry().width() <= box->screen()->availableGeometry().width();
+        }
+        answerTrustBox("<cancel>")(modal);
+    });
+    QVERIFY2(shown.startsWith("&Use /") && shown.endsWith("/5200") && shown.contains(u'\u2026'),
+             qPrintable(shown));
+    QVERIFY2(shown.size() < 60, qPrintable(shown));
+    QCOMPARE(tooltip, QString::fromStdString(deep + "/5200"));
+    QVERIFY(fits);
 }
 
 void EmulatorChoiceTest::aProgramChosenFromTheErrorBoxPlaysAtOnceAndAfterARestart()

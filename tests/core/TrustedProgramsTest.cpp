@@ -72,7 +72,7 @@ TEST_F(TrustedProgramsTest, TrustedByPathAndContents)
         EXPECT_EQ(afterRestart.isTrusted(c.path, c.sha256), c.trusted);
     }
     EXPECT_EQ(readFile(root.file("quorvelin5200/trusted-programs")),
-              "quorvelin5200 trusted-programs 1\n" + kEmpty + "\t/roms/5200\n" + kAbc +
+              "quorvelin5200 trusted-programs 2\n" + kEmpty + "\t/roms/5200\n" + kAbc +
                   "\tC:\\\\roms\\\\5200.exe\n");
 }
 
@@ -89,6 +89,52 @@ TEST_F(TrustedProgramsTest, TrustingChangedContentsReplacesTheOld)
     afterRestart.load();
     EXPECT_TRUE(afterRestart.isTrusted("/roms/5200", kAbc));
     EXPECT_FALSE(afterRestart.isTrusted("/roms/5200", kEmpty));
+}
+
+// "Use ..." is kept the same way: by path and contents, in place of a trust (and the other way
+// round); a file of the version before, trusts alone, still reads.
+TEST_F(TrustedProgramsTest, PassedOverByPathAndContentsBesideTrusted)
+{
+    std::filesystem::create_directory(user);
+    root.write("quorvelin5200/trusted-programs", "quorvelin5200 trusted-programs 1\n" + kEmpty +
+                                                     "\t/roms/5200\n" + kAbc + "\t/old/5200\n");
+    core::TrustedPrograms trusted(user);
+    trusted.load();
+    EXPECT_TRUE(trusted.isTrusted("/old/5200", kAbc));
+    EXPECT_FALSE(trusted.isPassedOver("/old/5200", kAbc));
+    trusted.passOver("/pack/5200", kAbc);
+    trusted.passOver("/roms/5200", kEmpty);
+    trusted.save();
+    EXPECT_EQ(readFile(root.file("quorvelin5200/trusted-programs")),
+              "quorvelin5200 trusted-programs 2\n" + kAbc + "\t/old/5200\n" + kAbc +
+                  "\t/pack/5200\tuse-other\n" + kEmpty + "\t/roms/5200\tuse-other\n");
+
+    core::TrustedPrograms afterRestart(user);
+    afterRestart.load();
+    struct
+    {
+        const char* what;
+        std::string path;
+        std::string sha256;
+        bool trusted, passedOver, wasTrusted;
+    } const cases[] = {
+        {"passed over", "/pack/5200", kAbc, false, true, false},
+        {"passed over, then changed", "/pack/5200", kEmpty, false, false, false},
+        {"trusted before, passed over now", "/roms/5200", kEmpty, false, true, false},
+        {"trusted", "/old/5200", kAbc, true, false, true},
+        {"trusted, then changed", "/old/5200", kEmpty, false, false, true},
+        {"never asked about", "/new/5200", kAbc, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(afterRestart.isTrusted(c.path, c.sha256), c.trusted);
+        EXPECT_EQ(afterRestart.isPassedOver(c.path, c.sha256), c.passedOver);
+        EXPECT_EQ(afterRestart.wasTrusted(c.path), c.wasTrusted);
+    }
+    // Run it after all: trusted in its place.
+    afterRestart.trust("/pack/5200", kAbc);
+    EXPECT_TRUE(afterRestart.isTrusted("/pack/5200", kAbc));
+    EXPECT_FALSE(afterRestart.isPassedOver("/pack/5200", kAbc));
 }
 
 TEST_F(TrustedProgramsTest, OnlyAPathAndADigestCanBeTrusted)
@@ -128,7 +174,9 @@ TEST_F(TrustedProgramsTest, ADamagedFileTrustsNothing)
         "quorvelin5200 trusted-programs 1\n" + kEmpty + "\t/roms/5200\n" + kAbc + "\n",
         "quorvelin5200 trusted-programs 1\n" + kEmpty + "\t/roms/5200\n" + kAbc + "\t\n",
         "quorvelin5200 trusted-programs 1\n" + kEmpty + "\t/roms/5200\t" + kAbc + "\n",
-        "quorvelin5200 trusted-programs 2\n" + kEmpty + "\t/roms/5200\n",
+        "quorvelin5200 trusted-programs 2\n" + kEmpty + "\t/roms/5200\n" + kAbc +
+            "\t/other/5200\tuse-another\n",
+        "quorvelin5200 trusted-programs 3\n" + kEmpty + "\t/roms/5200\n",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);

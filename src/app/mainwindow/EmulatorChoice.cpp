@@ -148,6 +148,9 @@ EmulatorChoice::Found EmulatorChoice::lookUp()
             return trusted_.isTrusted(path, digests_.sha256(path));
         });
     candidates.chosenForGame = found.forGame;
+    if (candidates.folderProgram && !candidates.folderProgramTrusted)
+        candidates.folderProgramPassedOver = trusted_.isPassedOver(
+            *candidates.folderProgram, digests_.sha256(*candidates.folderProgram));
     found.lookup = core::lookUpEmulator(candidates);
     return found;
 }
@@ -252,7 +255,8 @@ bool EmulatorChoice::askAboutFolderProgram(core::EmulatorLookup& lookup)
 {
     // The contents that the player is asked about are the ones trusted.
     const std::string digest = digests_.sha256(lookup.program);
-    switch (forms::askToTrust(lookup.program, lookup.alternative)) {
+    switch (forms::askToTrust(lookup.program, lookup.alternative,
+                              trusted_.wasTrusted(lookup.program))) {
     case forms::TrustAnswer::RunIt:
         // A file that cannot be read whole has no digest to keep: it runs this once.
         if (!digest.empty()) {
@@ -263,6 +267,11 @@ bool EmulatorChoice::askAboutFolderProgram(core::EmulatorLookup& lookup)
         lookup.alternative.reset();
         return true;
     case forms::TrustAnswer::UseOther: {
+        // Kept as "Run it" is: the next Play with these contents runs the other one unasked.
+        if (!digest.empty()) {
+            trusted_.passOver(lookup.program, digest);
+            saveStores();
+        }
         const std::string other = lookup.alternative.value_or(std::string());
         const bool isChosen = chosen_.program() == other;
         lookup = {Outcome::Run,
