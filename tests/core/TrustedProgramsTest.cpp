@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/user/TrustedPrograms.h"
 
+#include "core/user/StoreText.h"
+
 #include "ReportedLines.h"
 #include "support/TempDir.h"
 
@@ -72,8 +74,66 @@ TEST_F(TrustedProgramsTest, TrustedByPathAndContents)
         EXPECT_EQ(afterRestart.isTrusted(c.path, c.sha256), c.trusted);
     }
     EXPECT_EQ(readFile(root.file("quorvelin5200/trusted-programs")),
-              "quorvelin5200 trusted-programs 2\n" + kEmpty + "\t/roms/5200\n" + kAbc +
+              "quorvelin5200 trusted-programs 1\n" + kEmpty + "\t/roms/5200\n" + kAbc +
                   "\tC:\\\\roms\\\\5200.exe\n");
+}
+
+// The version written is the oldest that holds the records: while nothing is passed over, the
+// version before, so that a launcher that knows no "use-other" still keeps every trust (it sets a
+// newer file aside whole).
+TEST_F(TrustedProgramsTest, TheOldVersionIsWrittenWhileNothingIsPassedOver)
+{
+    const std::string v1 = "quorvelin5200 trusted-programs 1\n";
+    const std::string v2 = "quorvelin5200 trusted-programs 2\n";
+    const std::string trustedLine = kEmpty + "\t/roms/5200\n";
+    const std::string passedLine = kAbc + "\t/pack/5200\tuse-other\n";
+    struct
+    {
+        const char* what;
+        std::string before; // the file's text before, if any
+        bool trust, passOver, trustThePassedOver;
+        std::string written;
+    } const cases[] = {
+        {"trusted only", "", true, false, false, v1 + trustedLine},
+        {"one passed over", "", false, true, false, v2 + passedLine},
+        {"both", "", true, true, false, v2 + passedLine + trustedLine},
+        {"passed over, then trusted", "", true, true, true,
+         v1 + kAbc + "\t/pack/5200\n" + trustedLine},
+        {"a newer file left with trusts only", v2 + passedLine, true, false, true,
+         v1 + kAbc + "\t/pack/5200\n" + trustedLine},
+        {"an old file that gains one passed over", v1 + trustedLine, false, true, false,
+         v2 + passedLine + trustedLine},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(user);
+        if (!c.before.empty()) {
+            std::filesystem::create_directory(user);
+            root.write("quorvelin5200/trusted-programs", c.before);
+        }
+        core::TrustedPrograms trusted(user);
+        trusted.load();
+        if (c.trust)
+            trusted.trust("/roms/5200", kEmpty);
+        if (c.passOver)
+            trusted.passOver("/pack/5200", kAbc);
+        if (c.trustThePassedOver)
+            trusted.trust("/pack/5200", kAbc);
+        trusted.save();
+        const std::string text = readFile(root.file("quorvelin5200/trusted-programs"));
+        EXPECT_EQ(text, c.written);
+        // What a launcher of the version before makes of it: every trust, or a newer file.
+        const core::StoreContents old = core::parseStoreText(text, "trusted-programs", 1);
+        EXPECT_EQ(old.state, c.written.rfind(v1, 0) == 0 ? core::StoreContents::State::Read
+                                                         : core::StoreContents::State::Newer);
+        core::TrustedPrograms afterRestart(user);
+        afterRestart.load();
+        EXPECT_EQ(afterRestart.isTrusted("/roms/5200", kEmpty),
+                  c.trust || c.before.find(trustedLine) != std::string::npos);
+        EXPECT_EQ(afterRestart.isPassedOver("/pack/5200", kAbc),
+                  c.passOver && !c.trustThePassedOver);
+    }
+    EXPECT_EQ(reports.lines, std::vector<std::string>());
 }
 
 // Run again after a change: the new contents are trusted, the old ones no more.

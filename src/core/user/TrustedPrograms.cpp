@@ -9,6 +9,8 @@ namespace core {
 namespace {
 
 constexpr char kPassedOver[] = "use-other";
+constexpr int kVersion = 2; // the records of programs passed over
+constexpr int kTrustsOnlyVersion = 1;
 
 } // namespace
 
@@ -29,7 +31,7 @@ std::string normalSha256(const std::string& sha256)
 }
 
 TrustedPrograms::TrustedPrograms(const std::string& userFolder)
-    : file_(userFolder, "trusted-programs", 2)
+    : file_(userFolder, "trusted-programs", kVersion)
 {}
 
 void TrustedPrograms::load()
@@ -100,13 +102,16 @@ void TrustedPrograms::save()
         return;
     std::vector<StoreRecord> records;
     records.reserve(digests_.size());
+    bool anyPassedOver = false;
     for (const auto& [path, answer] : digests_) {
+        anyPassedOver = anyPassedOver || answer.passedOver;
         if (answer.passedOver)
             records.push_back({answer.digest, path, kPassedOver});
         else
             records.push_back({answer.digest, path});
     }
-    file_.write(records);
+    // Trusts alone are what version 1 holds: a launcher that knows no "use-other" keeps them.
+    file_.write(records, anyPassedOver ? kVersion : kTrustsOnlyVersion);
     changed_ = false;
 }
 

@@ -14,7 +14,7 @@ namespace core {
 // hexadecimal digits (the caller computes it); either letter case is taken, and it is kept in
 // lower case. The file "trusted-programs" in the per-user folder holds one record per program:
 // the digest, then the path, then for one passed over the word "use-other" (version 2; a version
-// 1 file holds trusted programs alone).
+// 1 file holds trusted programs alone, and is what is written while none is passed over).
 class TrustedPrograms
 {
 public:

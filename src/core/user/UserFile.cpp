@@ -114,7 +114,7 @@ bool UserFile::read(const std::function<bool(StoreRecord&)>& accept)
     return true;
 }
 
-void UserFile::write(const std::vector<StoreRecord>& records)
+void UserFile::write(const std::vector<StoreRecord>& records, int version)
 {
     if (path_.empty())
         return;
@@ -132,7 +132,7 @@ void UserFile::write(const std::vector<StoreRecord>& records)
         heldSuffix_ = nullptr;
     }
     makeFolders(folder_);
-    const std::string text = formatStoreText(store_, version_, records);
+    const std::string text = formatStoreText(store_, version == 0 ? version_ : version, records);
     replaceFileContents(path_, text.data(), text.size());
 }
 

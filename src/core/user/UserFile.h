@@ -41,9 +41,11 @@ public:
     // reported) leads to too. A store keeps what accept gathered only when read returns true.
     bool read(const std::function<bool(StoreRecord&)>& accept);
 
-    // Replaces the file with these records. Throws IoError when the per-user folder or the file
-    // cannot be written, or when a damaged file is still in the way.
-    void write(const std::vector<StoreRecord>& records);
+    // Replaces the file with these records, marked with version (0: the newest this store reads,
+    // given to the constructor); a store writes an older one where its records need nothing newer,
+    // so that an older launcher still reads them. Throws IoError when the per-user folder or the
+    // file cannot be written, or when a damaged file is still in the way.
+    void write(const std::vector<StoreRecord>& records, int version = 0);
 
 private:
     void setAside(const std::string& why, const char* suffix);
