@@ -101,6 +101,10 @@ Führen Sie es nur aus, wenn Sie wissen, warum es sich geändert hat.</translati
         <translation>Emulator…</translation>
     </message>
     <message>
+        <source>Use 5200 from PATH (%1)</source>
+        <translation>5200 aus PATH verwenden (%1)</translation>
+    </message>
+    <message>
         <source>&amp;Choose emulator…</source>
         <translation>Emulator &amp;wählen…</translation>
     </message>

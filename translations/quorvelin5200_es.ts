@@ -101,6 +101,10 @@ Ejecútelo solo si sabe por qué ha cambiado.</translation>
         <translation>Emulador…</translation>
     </message>
     <message>
+        <source>Use 5200 from PATH (%1)</source>
+        <translation>Usar el 5200 del PATH (%1)</translation>
+    </message>
+    <message>
         <source>&amp;Choose emulator…</source>
         <translation>&amp;Elegir emulador…</translation>
     </message>

@@ -101,6 +101,10 @@ Ne l’exécutez que si vous savez pourquoi il a changé.</translation>
         <translation>Émulateur…</translation>
     </message>
     <message>
+        <source>Use 5200 from PATH (%1)</source>
+        <translation>Utiliser le 5200 du PATH (%1)</translation>
+    </message>
+    <message>
         <source>&amp;Choose emulator…</source>
         <translation>&amp;Choisir l’émulateur…</translation>
     </message>

@@ -101,6 +101,10 @@ Execute-o só se souber porque mudou.</translation>
         <translation>Emulador…</translation>
     </message>
     <message>
+        <source>Use 5200 from PATH (%1)</source>
+        <translation>Usar o 5200 do PATH (%1)</translation>
+    </message>
+    <message>
         <source>&amp;Choose emulator…</source>
         <translation>&amp;Escolher emulador…</translation>
     </message>

@@ -49,6 +49,8 @@ private slots:
     void aStoreThatCannotBeWrittenIsReportedOnceAndTheChoiceStays();
     void theDialogRefusesAFileThatCannotRun_data();
     void theDialogRefusesAFileThatCannotRun();
+    void useFromPathLeadsBackAfterAChoice();
+    void useFromPathForAGameWithOptionsOfItsOwnIsThatGames();
 
 private:
     // An emulator at path that adds its name to the "ran" file as a line of its own.
@@ -478,6 +480,82 @@ void EmulatorChoiceTest::theDialogRefusesAFileThatCannotRun()
     QFile::remove(QString::fromStdString(app_->dir().file("5200")));
     QCOMPARE(playAndWaitForLines(1), QStringList());
     QCOMPARE(ran(), QStringList{"chosen"});
+}
+
+void EmulatorChoiceTest::useFromPathLeadsBackAfterAChoice()
+{
+    QFile::remove(QString::fromStdString(app_->dir().file("5200")));
+    auto* playButton = AppFixture::control<QPushButton>(formPrincipal, "botaoJogar");
+    const QString usePath =
+        "Use 5200 from PATH (" + QString::fromStdString(onPath_->file("5200")) + ")";
+    // Nothing chosen: Play runs it already, and the entry is not there.
+    QVERIFY(!playMenuEntries().contains(usePath));
+    TempDir elsewhere;
+    writeEmulator(elsewhere.file("my-5200"), "chosen");
+    {
+        ModalWatcher watcher(chooseInTheDialog(QString::fromStdString(elsewhere.file("my-5200"))));
+        QVERIFY(testsupport::triggerMenuEntry(playButton, "Emulator\u2026"));
+    }
+    QCOMPARE(playAndWaitForLines(1), QStringList());
+    const QStringList entries = playMenuEntries();
+    QVERIFY2(entries.contains(usePath), qPrintable(entries.join('|')));
+    // Right after Emulator…, where the player looks for a way back.
+    QCOMPARE(entries.value(entries.indexOf("Emulator\u2026") + 1), usePath);
+    QVERIFY(testsupport::triggerMenuEntry(playButton, usePath));
+    QCOMPARE(playAndWaitForLines(2), QStringList());
+    QCOMPARE(ran(), QStringList({"chosen", "path"}));
+    QVERIFY(!playMenuEntries().contains(usePath));
+    // Kept: the next run plays the one on PATH too, asking nothing.
+    app_->restart();
+    AppFixture::control<forms::TFileListBox>(formPrincipal, "listaArquivos")->setItemIndex(0);
+    QCOMPARE(playAndWaitForLines(3), QStringList());
+    QCOMPARE(ran().value(2), QString("path"));
+
+    // With no 5200 on PATH, a choice has no such way back to offer.
+    {
+        ModalWatcher watcher(chooseInTheDialog(QString::fromStdString(elsewhere.file("my-5200"))));
+        QVERIFY(testsupport::triggerMenuEntry(
+            AppFixture::control<QPushButton>(formPrincipal, "botaoJogar"), "Emulator\u2026"));
+    }
+    qputenv("PATH", "/usr/bin:/bin");
+    QVERIFY(QStandardPaths::findExecutable("5200").isEmpty());
+    const QStringList without = playMenuEntries();
+    QVERIFY(without.contains("Play runs " + QString::fromStdString(elsewhere.file("my-5200"))));
+    QVERIFY2(!without.join('|').contains("Use 5200 from PATH"), qPrintable(without.join('|')));
+}
+
+void EmulatorChoiceTest::useFromPathForAGameWithOptionsOfItsOwnIsThatGames()
+{
+    QFile::remove(QString::fromStdString(app_->dir().file("5200")));
+    app_->dir().write("other.bin", "rom");
+    app_->restart();
+    auto* list = AppFixture::control<forms::TFileListBox>(formPrincipal, "listaArquivos");
+    list->setItemIndex(0);
+    TempDir elsewhere;
+    writeEmulator(elsewhere.file("my-5200"), "chosen");
+    {
+        ModalWatcher watcher(chooseInTheDialog(QString::fromStdString(elsewhere.file("my-5200"))));
+        QVERIFY(testsupport::triggerMenuEntry(
+            AppFixture::control<QPushButton>(formPrincipal, "botaoJogar"), "Emulator\u2026"));
+    }
+    QVERIFY(testsupport::triggerMenuEntry(list, "&Keep these options for this game"));
+    const QString usePath =
+        "Use 5200 from PATH (" + QString::fromStdString(onPath_->file("5200")) + ")";
+    QVERIFY(playMenuEntries().contains(usePath));
+    QVERIFY(testsupport::triggerMenuEntry(
+        AppFixture::control<QPushButton>(formPrincipal, "botaoJogar"), usePath));
+    // This game plays on the one on PATH, the other still on the emulator chosen for all.
+    for (const bool restart : {false, true}) {
+        if (restart)
+            app_->restart();
+        list = AppFixture::control<forms::TFileListBox>(formPrincipal, "listaArquivos");
+        QFile::remove(QString::fromStdString(app_->dir().file("ran")));
+        list->setItemIndex(0);
+        QCOMPARE(playAndWaitForLines(1), QStringList());
+        list->setItemIndex(1);
+        QCOMPARE(playAndWaitForLines(2), QStringList());
+        QCOMPARE(ran(), QStringList({"path", "chosen"}));
+    }
 }
 
 QTEST_MAIN(EmulatorChoiceTest)

@@ -67,18 +67,23 @@ EmulatorChoice::EmulatorChoice(QWidget* playButton, QWidget* romList, std::strin
                                UserStoreFailure& stores)
     : QObject(playButton), playButton_(playButton), romList_(romList), stores_(stores),
       chosen_(userFolder), trusted_(userFolder), programShown_(new QAction(playButton)),
-      gameProgramShown_(new QAction(romList))
+      usePath_(new QAction(playButton)), gameProgramShown_(new QAction(romList))
 {
     auto* choose = new QAction(tr("Emulator…"), playButton);
     connect(choose, &QAction::triggered, this,
             [this] { forms::runHandler([this] { chooseProgram(); }); });
+    // Shown, with the program's path, only while it would change what Play runs.
+    usePath_->setObjectName(QStringLiteral("usePathProgram"));
+    usePath_->setVisible(false);
+    connect(usePath_, &QAction::triggered, this,
+            [this] { forms::runHandler([this] { usePathProgram(); }); });
     auto* separator = new QAction(playButton);
     separator->setSeparator(true);
     // Only say what Play would run: written each time the menu opens.
     programShown_->setEnabled(false);
     gameProgramShown_->setEnabled(false);
     playButton->setContextMenuPolicy(Qt::ActionsContextMenu);
-    playButton->addActions({separator, choose, programShown_});
+    playButton->addActions({separator, choose, usePath_, programShown_});
     playButton->installEventFilter(this);
     // A right-click lands on the list's viewport.
     romList->installEventFilter(this);
@@ -322,6 +327,37 @@ void EmulatorChoice::chooseProgram()
     askForProgram();
 }
 
+std::optional<std::string> EmulatorChoice::pathProgramInstead(const Found& found) const
+{
+    if (!found.choice)
+        return std::nullopt;
+    auto onPath =
+        core::findProgramOutside(core::kEmulatorProgram, core::currentDirectory(),
+                                 core::searchPathOfProcess(), core::programExtensionsOfProcess());
+    // That very program with the launcher's own options: nothing to go back to.
+    if (onPath && found.choice->program == *onPath &&
+        found.choice->kind == core::EmulatorKind::Original)
+        return std::nullopt;
+    return onPath;
+}
+
+void EmulatorChoice::usePathProgram()
+{
+    const Found found = lookUp();
+    const auto onPath = pathProgramInstead(found);
+    if (!onPath)
+        return;
+    // A game with options of its own keeps its choice to itself, as Emulator… does: that very
+    // program, since forgetting the game's would give it the choice for every game.
+    if (game_.keep && game_.keep(core::EmulatorSetup{*onPath, core::EmulatorKind::Original, {}})) {
+        emit choiceChanged();
+        return;
+    }
+    chosen_.choose(std::nullopt);
+    saveStores();
+    emit choiceChanged();
+}
+
 QString EmulatorChoice::runsText(const Found& found) const
 {
     const core::EmulatorLookup& lookup = found.lookup;
@@ -340,7 +376,12 @@ QString EmulatorChoice::runsText(const Found& found) const
 
 void EmulatorChoice::showProgramNow()
 {
-    programShown_->setText(runsText(lookUp()));
+    const Found found = lookUp();
+    programShown_->setText(runsText(found));
+    const auto onPath = pathProgramInstead(found);
+    usePath_->setVisible(onPath.has_value());
+    if (onPath)
+        usePath_->setText(tr("Use 5200 from PATH (%1)").arg(menuPath(*onPath)));
 }
 
 void EmulatorChoice::showGameProgram()
