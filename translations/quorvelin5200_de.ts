@@ -58,6 +58,18 @@ Führen Sie es nur aus, wenn Sie wissen, woher es stammt.</translation>
         <source>&amp;Use %1</source>
         <translation>%1 &amp;verwenden</translation>
     </message>
+    <message>
+        <source>This ROM folder&apos;s own emulator program has changed since you trusted it:
+%1
+%2 bytes, modified %3
+
+Run it only if you know why it changed.</source>
+        <translation>Das eigene Emulatorprogramm dieses ROM-Ordners hat sich geändert, seit Sie ihm vertraut haben:
+%1
+%2 Bytes, geändert %3
+
+Führen Sie es nur aus, wenn Sie wissen, warum es sich geändert hat.</translation>
+    </message>
 </context>
 <context>
     <name>forms::EmulatorDialog</name>
@@ -69,12 +81,28 @@ Führen Sie es nur aus, wenn Sie wissen, woher es stammt.</translation>
         <source>Programs (*.exe *.com *.bat *.cmd)</source>
         <translation>Programme (*.exe *.com *.bat *.cmd)</translation>
     </message>
+    <message>
+        <source>%1 cannot be the emulator: it is not a file that can be run.</source>
+        <translation>%1 kann nicht der Emulator sein: Es ist keine Datei, die ausgeführt werden kann.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the emulator: it is not marked as executable.</source>
+        <translation>%1 kann nicht der Emulator sein: Es ist nicht als ausführbar markiert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the emulator: it is not a program (its name ends in none of %2).</source>
+        <translation>%1 kann nicht der Emulator sein: Es ist kein Programm (sein Name endet auf keine von %2).</translation>
+    </message>
 </context>
 <context>
     <name>EmulatorChoice</name>
     <message>
         <source>Emulator…</source>
         <translation>Emulator…</translation>
+    </message>
+    <message>
+        <source>Use 5200 from PATH (%1)</source>
+        <translation>5200 aus PATH verwenden (%1)</translation>
     </message>
     <message>
         <source>&amp;Choose emulator…</source>

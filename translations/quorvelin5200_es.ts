@@ -58,6 +58,18 @@ Ejecútelo solo si sabe de dónde procede.</translation>
         <source>&amp;Use %1</source>
         <translation>&amp;Usar %1</translation>
     </message>
+    <message>
+        <source>This ROM folder&apos;s own emulator program has changed since you trusted it:
+%1
+%2 bytes, modified %3
+
+Run it only if you know why it changed.</source>
+        <translation>El programa emulador propio de esta carpeta de ROM ha cambiado desde que confió en él:
+%1
+%2 bytes, modificado %3
+
+Ejecútelo solo si sabe por qué ha cambiado.</translation>
+    </message>
 </context>
 <context>
     <name>forms::EmulatorDialog</name>
@@ -69,12 +81,28 @@ Ejecútelo solo si sabe de dónde procede.</translation>
         <source>Programs (*.exe *.com *.bat *.cmd)</source>
         <translation>Programas (*.exe *.com *.bat *.cmd)</translation>
     </message>
+    <message>
+        <source>%1 cannot be the emulator: it is not a file that can be run.</source>
+        <translation>%1 no puede ser el emulador: no es un archivo que se pueda ejecutar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the emulator: it is not marked as executable.</source>
+        <translation>%1 no puede ser el emulador: no está marcado como ejecutable.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the emulator: it is not a program (its name ends in none of %2).</source>
+        <translation>%1 no puede ser el emulador: no es un programa (su nombre no termina en ninguna de %2).</translation>
+    </message>
 </context>
 <context>
     <name>EmulatorChoice</name>
     <message>
         <source>Emulator…</source>
         <translation>Emulador…</translation>
+    </message>
+    <message>
+        <source>Use 5200 from PATH (%1)</source>
+        <translation>Usar el 5200 del PATH (%1)</translation>
     </message>
     <message>
         <source>&amp;Choose emulator…</source>

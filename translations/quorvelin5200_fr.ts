@@ -58,6 +58,18 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
         <source>&amp;Use %1</source>
         <translation>&amp;Utiliser %1</translation>
     </message>
+    <message>
+        <source>This ROM folder&apos;s own emulator program has changed since you trusted it:
+%1
+%2 bytes, modified %3
+
+Run it only if you know why it changed.</source>
+        <translation>Le programme d’émulation propre à ce dossier de ROM a changé depuis que vous lui avez fait confiance :
+%1
+%2 octets, modifié le %3
+
+Ne l’exécutez que si vous savez pourquoi il a changé.</translation>
+    </message>
 </context>
 <context>
     <name>forms::EmulatorDialog</name>
@@ -69,12 +81,28 @@ Ne l’exécutez que si vous savez d’où il vient.</translation>
         <source>Programs (*.exe *.com *.bat *.cmd)</source>
         <translation>Programmes (*.exe *.com *.bat *.cmd)</translation>
     </message>
+    <message>
+        <source>%1 cannot be the emulator: it is not a file that can be run.</source>
+        <translation>%1 ne peut pas être l’émulateur : ce n’est pas un fichier exécutable.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the emulator: it is not marked as executable.</source>
+        <translation>%1 ne peut pas être l’émulateur : il n’est pas marqué comme exécutable.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the emulator: it is not a program (its name ends in none of %2).</source>
+        <translation>%1 ne peut pas être l’émulateur : ce n’est pas un programme (son nom ne se termine par aucune de %2).</translation>
+    </message>
 </context>
 <context>
     <name>EmulatorChoice</name>
     <message>
         <source>Emulator…</source>
         <translation>Émulateur…</translation>
+    </message>
+    <message>
+        <source>Use 5200 from PATH (%1)</source>
+        <translation>Utiliser le 5200 du PATH (%1)</translation>
     </message>
     <message>
         <source>&amp;Choose emulator…</source>

@@ -58,6 +58,18 @@ Execute-o apenas se souber de onde ele veio.</translation>
         <source>&amp;Use %1</source>
         <translation>&amp;Usar %1</translation>
     </message>
+    <message>
+        <source>This ROM folder&apos;s own emulator program has changed since you trusted it:
+%1
+%2 bytes, modified %3
+
+Run it only if you know why it changed.</source>
+        <translation>O programa emulador próprio desta pasta de ROM mudou desde que confiou nele:
+%1
+%2 bytes, modificado %3
+
+Execute-o só se souber porque mudou.</translation>
+    </message>
 </context>
 <context>
     <name>forms::EmulatorDialog</name>
@@ -69,12 +81,28 @@ Execute-o apenas se souber de onde ele veio.</translation>
         <source>Programs (*.exe *.com *.bat *.cmd)</source>
         <translation>Programas (*.exe *.com *.bat *.cmd)</translation>
     </message>
+    <message>
+        <source>%1 cannot be the emulator: it is not a file that can be run.</source>
+        <translation>%1 não pode ser o emulador: não é um ficheiro que possa ser executado.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the emulator: it is not marked as executable.</source>
+        <translation>%1 não pode ser o emulador: não está marcado como executável.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the emulator: it is not a program (its name ends in none of %2).</source>
+        <translation>%1 não pode ser o emulador: não é um programa (o seu nome não termina em nenhuma de %2).</translation>
+    </message>
 </context>
 <context>
     <name>EmulatorChoice</name>
     <message>
         <source>Emulator…</source>
         <translation>Emulador…</translation>
+    </message>
+    <message>
+        <source>Use 5200 from PATH (%1)</source>
+        <translation>Usar o 5200 do PATH (%1)</translation>
     </message>
     <message>
         <source>&amp;Choose emulator…</source>

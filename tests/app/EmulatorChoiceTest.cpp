@@ -17,12 +17,15 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
 #include <filesystem>
 #include <memory>
+
+#include <sys/stat.h>
 
 using testsupport::AppFixture;
 using testsupport::ModalWatcher;
@@ -38,10 +41,16 @@ private slots:
     void theFolderProgramRunsOnlyAsAnswered_data();
     void theFolderProgramRunsOnlyAsAnswered();
     void runItIsRememberedUntilTheFileChanges();
+    void useOtherIsAskedAgainWhenTheFileChanges();
+    void aLongPathLeavesTheVerbAndTheNameReadable();
     void aProgramChosenFromTheErrorBoxPlaysAtOnceAndAfterARestart();
     void aChosenProgramThatHasGoneIsReportedByName();
     void playsMenuChoosesAndShowsTheProgram();
     void aStoreThatCannotBeWrittenIsReportedOnceAndTheChoiceStays();
+    void theDialogRefusesAFileThatCannotRun_data();
+    void theDialogRefusesAFileThatCannotRun();
+    void useFromPathLeadsBackAfterAChoice();
+    void useFromPathForAGameWithOptionsOfItsOwnIsThatGames();
 
 private:
     // An emulator at path that adds its name to the "ran" file as a line of its own.
@@ -204,17 +213,25 @@ void EmulatorChoiceTest::theFolderProgramRunsOnlyAsAnswered()
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(ran(), expected, 20000);
     }
-    // Only "Run it" is remembered: the next Play asks again after any other answer.
-    QFile::remove(QString::fromStdString(app_->dir().file("ran")));
-    const QStringList next = playAnswering(answerTrustBox("<cancel>"));
-    QCOMPARE(next.size(), answer == "runIt" ? 0 : 1);
-    if (answer == "runIt")
-        QTRY_COMPARE_WITH_TIMEOUT(ran(), expected, 20000);
+    // "Run it" and "Use ..." are remembered, for this run and the next: the next Play asks
+    // nothing and runs the same program; after Cancel it asks again.
+    for (const bool restart : {false, true}) {
+        if (restart)
+            app_->restart();
+        QFile::remove(QString::fromStdString(app_->dir().file("ran")));
+        const QStringList next = playAnswering(answerTrustBox("<cancel>"));
+        QCOMPARE(next.size(), expected.isEmpty() ? 1 : 0);
+        if (!expected.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(ran(), expected, 20000);
+    }
 }
 
 void EmulatorChoiceTest::runItIsRememberedUntilTheFileChanges()
 {
-    QCOMPARE(playAndWaitForLines(1, answerTrustBox("runIt")).size(), 1);
+    const QStringList first = playAndWaitForLines(1, answerTrustBox("runIt"));
+    QCOMPARE(first.size(), 1);
+    QVERIFY2(first[0].startsWith("This ROM folder holds an emulator program of its own:\n"),
+             qPrintable(first[0]));
     QCOMPARE(playAndWaitForLines(2).size(), 0);
     // Kept per user: a new run in the same folder asks nothing either.
     app_->restart();
@@ -226,11 +243,63 @@ void EmulatorChoiceTest::runItIsRememberedUntilTheFileChanges()
     QVERIFY(program.open(QIODevice::Append));
     program.write("# changed\n");
     program.close();
-    QCOMPARE(playAnswering(answerTrustBox("<escape>")).size(), 1);
+    const QStringList asked = playAnswering(answerTrustBox("<escape>"));
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked[0].startsWith("This ROM folder's own emulator program has changed since you "
+                                 "trusted it:\n" +
+                                 QString::fromStdString(app_->dir().file("5200")) + "\n"),
+             qPrintable(asked[0]));
     QTest::qWait(300);
     QCOMPARE(ran().size(), 3);
     QCOMPARE(playAndWaitForLines(4, answerTrustBox("runIt")).size(), 1);
     QCOMPARE(playAndWaitForLines(5).size(), 0);
+}
+
+void EmulatorChoiceTest::useOtherIsAskedAgainWhenTheFileChanges()
+{
+    QCOMPARE(playAndWaitForLines(1, answerTrustBox("useOther")).size(), 1);
+    QCOMPARE(playAndWaitForLines(2).size(), 0);
+    QFile program(QString::fromStdString(app_->dir().file("5200")));
+    QVERIFY(program.open(QIODevice::Append));
+    program.write("# changed\n");
+    program.close();
+    // Another file now: asked about as a new one, never as one trusted before.
+    const QStringList asked = playAndWaitForLines(3, answerTrustBox("runIt"));
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked[0].startsWith("This ROM folder holds an emulator program of its own:\n"),
+             qPrintable(asked[0]));
+    QCOMPARE(ran(), QStringList({"path", "path", "folder"}));
+}
+
+void EmulatorChoiceTest::aLongPathLeavesTheVerbAndTheNameReadable()
+{
+    // The other emulator deep in folders of long names.
+    std::string deep = onPath_->path();
+    for (int i = 0; i < 6; ++i)
+        deep += "/a-folder-with-a-long-name-" + std::to_string(i);
+    std::filesystem::create_directories(deep);
+    writeEmulator(deep + "/5200", "deep");
+    qputenv("PATH", QByteArray::fromStdString(deep));
+    QString shown, tooltip;
+    bool fits = false;
+    playAnswering([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        auto* use = box ? box->findChild<QPushButton*>("useOther") : nullptr;
+        if (use) {
+            shown = use->text();
+            tooltip = use->toolTip();
+            // Nothing of it cut off: the button is as wide as its text, the box on the screen.
+            const QString plain = QString(shown).remove(QLatin1Char('&'));
+            fits = use->width() >= use->fontMetrics().horizontalAdvance(plain) &&
+                   box->frameGeometry().width() <= box->screen()->availableGeometry().width();
+        }
+        answerTrustBox("<cancel>")(modal);
+    });
+    QVERIFY2(shown.startsWith("&Use /") && shown.endsWith("/5200") && shown.contains(u'\u2026'),
+             qPrintable(shown));
+    QVERIFY2(shown.size() < 60, qPrintable(shown));
+    QCOMPARE(tooltip, QString::fromStdString(deep + "/5200"));
+    QVERIFY(fits);
 }
 
 void EmulatorChoiceTest::aProgramChosenFromTheErrorBoxPlaysAtOnceAndAfterARestart()
@@ -361,6 +430,132 @@ void EmulatorChoiceTest::aStoreThatCannotBeWrittenIsReportedOnceAndTheChoiceStay
     QFile::remove(QString::fromStdString(app_->dir().file("5200")));
     QCOMPARE(playAndWaitForLines(3), QStringList());
     QCOMPARE(ran().value(2), QString("chosen"));
+}
+
+void EmulatorChoiceTest::theDialogRefusesAFileThatCannotRun_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a text file") << "readme.txt"
+                                 << "it is not marked as executable.";
+    QTest::newRow("a pipe marked as executable") << "pipe"
+                                                 << "it is not a file that can be run.";
+}
+
+void EmulatorChoiceTest::theDialogRefusesAFileThatCannotRun()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    TempDir elsewhere;
+    std::string refused = elsewhere.write("readme.txt", "Not a program.\n");
+    if (kind == "pipe") {
+        refused = elsewhere.file("pipe");
+        QCOMPARE(::mkfifo(refused.c_str(), 0755), 0);
+    }
+    writeEmulator(elsewhere.file("my-5200"), "chosen");
+    // The refused file first, then, the dialog still open, the program.
+    QStringList typed{QString::fromStdString(refused),
+                      QString::fromStdString(elsewhere.file("my-5200"))};
+    int dialogs = 0;
+    ModalWatcher watcher([&](QWidget* modal) {
+        if (qobject_cast<QFileDialog*>(modal)) {
+            // The name typed again into the focused field, which drops the refused file from
+            // the dialog's selection as it does for a person.
+            QApplication::setActiveWindow(modal);
+            modal->findChild<QLineEdit*>("fileNameEdit")->setFocus();
+            ++dialogs;
+            return chooseInTheDialog(typed.value(dialogs - 1, "<none>"))(modal);
+        }
+        if (qobject_cast<QMessageBox*>(modal))
+            return testsupport::dismiss(modal);
+        chooseInTheDialog({})(modal);
+    });
+    QVERIFY(testsupport::triggerMenuEntry(
+        AppFixture::control<QPushButton>(formPrincipal, "botaoJogar"), "Emulator\u2026"));
+    QCOMPARE(dialogs, 2);
+    QCOMPARE(watcher.texts,
+             QStringList{QString::fromStdString(refused) + " cannot be the emulator: " + reason});
+    QCOMPARE(watcher.icons, QList<int>{int(QMessageBox::Critical)});
+    // Only the program is kept.
+    QFile::remove(QString::fromStdString(app_->dir().file("5200")));
+    QCOMPARE(playAndWaitForLines(1), QStringList());
+    QCOMPARE(ran(), QStringList{"chosen"});
+}
+
+void EmulatorChoiceTest::useFromPathLeadsBackAfterAChoice()
+{
+    QFile::remove(QString::fromStdString(app_->dir().file("5200")));
+    auto* playButton = AppFixture::control<QPushButton>(formPrincipal, "botaoJogar");
+    const QString usePath =
+        "Use 5200 from PATH (" + QString::fromStdString(onPath_->file("5200")) + ")";
+    // Nothing chosen: Play runs it already, and the entry is not there.
+    QVERIFY(!playMenuEntries().contains(usePath));
+    TempDir elsewhere;
+    writeEmulator(elsewhere.file("my-5200"), "chosen");
+    {
+        ModalWatcher watcher(chooseInTheDialog(QString::fromStdString(elsewhere.file("my-5200"))));
+        QVERIFY(testsupport::triggerMenuEntry(playButton, "Emulator\u2026"));
+    }
+    QCOMPARE(playAndWaitForLines(1), QStringList());
+    const QStringList entries = playMenuEntries();
+    QVERIFY2(entries.contains(usePath), qPrintable(entries.join('|')));
+    // Right after Emulator…, where the player looks for a way back.
+    QCOMPARE(entries.value(entries.indexOf("Emulator\u2026") + 1), usePath);
+    QVERIFY(testsupport::triggerMenuEntry(playButton, usePath));
+    QCOMPARE(playAndWaitForLines(2), QStringList());
+    QCOMPARE(ran(), QStringList({"chosen", "path"}));
+    QVERIFY(!playMenuEntries().contains(usePath));
+    // Kept: the next run plays the one on PATH too, asking nothing.
+    app_->restart();
+    AppFixture::control<forms::TFileListBox>(formPrincipal, "listaArquivos")->setItemIndex(0);
+    QCOMPARE(playAndWaitForLines(3), QStringList());
+    QCOMPARE(ran().value(2), QString("path"));
+
+    // With no 5200 on PATH, a choice has no such way back to offer.
+    {
+        ModalWatcher watcher(chooseInTheDialog(QString::fromStdString(elsewhere.file("my-5200"))));
+        QVERIFY(testsupport::triggerMenuEntry(
+            AppFixture::control<QPushButton>(formPrincipal, "botaoJogar"), "Emulator\u2026"));
+    }
+    qputenv("PATH", "/usr/bin:/bin");
+    QVERIFY(QStandardPaths::findExecutable("5200").isEmpty());
+    const QStringList without = playMenuEntries();
+    QVERIFY(without.contains("Play runs " + QString::fromStdString(elsewhere.file("my-5200"))));
+    QVERIFY2(!without.join('|').contains("Use 5200 from PATH"), qPrintable(without.join('|')));
+}
+
+void EmulatorChoiceTest::useFromPathForAGameWithOptionsOfItsOwnIsThatGames()
+{
+    QFile::remove(QString::fromStdString(app_->dir().file("5200")));
+    app_->dir().write("other.bin", "rom");
+    app_->restart();
+    auto* list = AppFixture::control<forms::TFileListBox>(formPrincipal, "listaArquivos");
+    list->setItemIndex(0);
+    TempDir elsewhere;
+    writeEmulator(elsewhere.file("my-5200"), "chosen");
+    {
+        ModalWatcher watcher(chooseInTheDialog(QString::fromStdString(elsewhere.file("my-5200"))));
+        QVERIFY(testsupport::triggerMenuEntry(
+            AppFixture::control<QPushButton>(formPrincipal, "botaoJogar"), "Emulator\u2026"));
+    }
+    QVERIFY(testsupport::triggerMenuEntry(list, "&Keep these options for this game"));
+    const QString usePath =
+        "Use 5200 from PATH (" + QString::fromStdString(onPath_->file("5200")) + ")";
+    QVERIFY(playMenuEntries().contains(usePath));
+    QVERIFY(testsupport::triggerMenuEntry(
+        AppFixture::control<QPushButton>(formPrincipal, "botaoJogar"), usePath));
+    // This game plays on the one on PATH, the other still on the emulator chosen for all.
+    for (const bool restart : {false, true}) {
+        if (restart)
+            app_->restart();
+        list = AppFixture::control<forms::TFileListBox>(formPrincipal, "listaArquivos");
+        QFile::remove(QString::fromStdString(app_->dir().file("ran")));
+        list->setItemIndex(0);
+        QCOMPARE(playAndWaitForLines(1), QStringList());
+        list->setItemIndex(1);
+        QCOMPARE(playAndWaitForLines(2), QStringList());
+        QCOMPARE(ran(), QStringList({"path", "chosen"}));
+    }
 }
 
 QTEST_MAIN(EmulatorChoiceTest)

@@ -10,15 +10,20 @@
 #include "app/windows/USobre.h"
 #include "core/records/LanguageRecord.h"
 #include "forms/toolkit/TFileListBox.h"
+#include "support/ContextMenu.h"
 #include "support/ModalWatcher.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -36,6 +41,8 @@ private slots:
     void returnOnTheRomListPlaysTheSelectedRom_data();
     void returnOnTheRomListPlaysTheSelectedRom();
     void f5RereadsTheRomListKeepingTheSelectedName();
+    void shiftF10OpensTheFocusedControlsMenu_data();
+    void shiftF10OpensTheFocusedControlsMenu();
     void returnOnTheLanguageListAppliesAndEscapeAppliesNothing();
     void escapeClosesTheAboutBox();
     void aLetterTwoControlsShareTicksOrPressesNeither_data();
@@ -128,6 +135,51 @@ void KeysAndWindowsTest::f5RereadsTheRomListKeepingTheSelectedName()
     QTest::keyClick(mouse, Qt::Key_F5);
     QCOMPARE(list->count(), 4);
     QCOMPARE(list->itemIndex(), -1);
+}
+
+void KeysAndWindowsTest::shiftF10OpensTheFocusedControlsMenu_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the ROM list") << "listaArquivos";
+    QTest::newRow("Play") << "botaoJogar";
+}
+
+void KeysAndWindowsTest::shiftF10OpensTheFocusedControlsMenu()
+{
+    QFETCH(QString, name);
+    auto* widget = control<QWidget>(qPrintable(name));
+    romList()->setItemIndex(2);
+    // A right-click on the list lands on its viewport.
+    const QStringList byMouse =
+        testsupport::openContextMenu(widget == romList() ? romList()->viewport() : widget);
+    QVERIFY(!byMouse.isEmpty());
+
+    widget->setFocus();
+    QStringList byKey;
+    QRect menuAt;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        for (QAction* action : menu->actions())
+            if (action->isVisible())
+                byKey << action->text();
+        menuAt = menu->geometry();
+        menu->close();
+    });
+    poll.start(10);
+    QTimer::singleShot(5000, &poll, &QTimer::stop);
+    QTest::keyClick(widget, Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(byKey, byMouse);
+    // Where the Menu key puts it: at the selected row of the list, on the button itself.
+    const QRect row = romList()->visualRect(romList()->model()->index(2, 0));
+    const QRect place = name == "listaArquivos"
+                            ? QRect(romList()->viewport()->mapToGlobal(row.topLeft()), row.size())
+                            : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    QVERIFY2(place.adjusted(-4, -4, 4, 4).contains(menuAt.topLeft()),
+             qPrintable(QString("menu at %1,%2").arg(menuAt.x()).arg(menuAt.y())));
 }
 
 void KeysAndWindowsTest::returnOnTheLanguageListAppliesAndEscapeAppliesNothing()

@@ -3,6 +3,7 @@
 #include "LanguageFixtures.h"
 #include "app/windows/UPrincipal.h"
 #include "app/windows/USobre.h"
+#include "core/start/CommandLine.h"
 #include "forms/toolkit/TFileListBox.h"
 #include "forms/toolkit/TRadioGroup.h"
 #include "support/ModalWatcher.h"
@@ -60,6 +61,7 @@ private slots:
     void aboutBoxIsModalAndReturnsItsResult();
     void aboutBoxLabelsShowTheirWholeText_data();
     void aboutBoxLabelsShowTheirWholeText();
+    void versionOptionSaysWhatTheAboutBoxShows();
 
 private:
     // Restarts the program with language texts applied and the saved keyword `control`.
@@ -546,6 +548,14 @@ void MainWindowTest::aboutBoxLabelsShowTheirWholeText()
     QCOMPARE(cut, QStringList());
     QCOMPARE(AboutBox->findChild<QLabel*>("ProductName")->text(),
              QString("Quorvelin Atari 5200 Frontend"));
+}
+
+void MainWindowTest::versionOptionSaysWhatTheAboutBoxShows()
+{
+    // The About box keeps its stored words; --version says the same, not the bare number.
+    const QString shown = AboutBox->findChild<QLabel*>("Version")->text();
+    QCOMPARE(shown, QString("0.1 beta"));
+    QCOMPARE(QString::fromStdString(core::versionText()), "Quorvelin5200 " + shown + "\n");
 }
 
 QTEST_MAIN(MainWindowTest)

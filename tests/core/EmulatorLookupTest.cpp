@@ -21,7 +21,8 @@ enum class Own
 {
     None,
     Trusted,
-    NotTrusted
+    NotTrusted,
+    PassedOver // "Use ..." answered for this very file before
 };
 enum class Chosen
 {
@@ -37,6 +38,7 @@ EmulatorCandidates candidates(Own own, Chosen chosen, bool onPath)
     if (own != Own::None) {
         c.folderProgram = kOwn;
         c.folderProgramTrusted = own == Own::Trusted;
+        c.folderProgramPassedOver = own == Own::PassedOver;
     }
     if (chosen != Chosen::None) {
         c.chosen = chosen == Chosen::TheFoldersOwn ? kOwn : kChosen;
@@ -92,6 +94,14 @@ TEST(EmulatorLookup, Order)
          Outcome::Run, kOwn, EmulatorSource::Chosen, none},
         {"the folder's own, trusted and chosen", Own::Trusted, Chosen::TheFoldersOwn, false,
          Outcome::Run, kOwn, EmulatorSource::Folder, none},
+        {"the folder's own, passed over for PATH's", Own::PassedOver, Chosen::None, true,
+         Outcome::Run, kOnPath, EmulatorSource::SearchPath, none},
+        {"the folder's own, passed over for the chosen one", Own::PassedOver, Chosen::There, true,
+         Outcome::Run, kChosen, EmulatorSource::Chosen, none},
+        {"the folder's own, passed over, the chosen one gone", Own::PassedOver, Chosen::Gone, true,
+         Outcome::ChosenMissing, kChosen, EmulatorSource::Chosen, none},
+        {"the folder's own, passed over, nothing else: asked again", Own::PassedOver, Chosen::None,
+         false, Outcome::AskFirst, kOwn, EmulatorSource::Folder, none},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

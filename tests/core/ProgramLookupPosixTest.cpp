@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -48,6 +51,29 @@ TEST(ProgramLookupPosix, EmptySearchPathEntryMeansCurrentDirectory)
     const std::string inOther = other.write("5200", kScript, true);
     // An empty entry only finds what the current directory holds; here it holds nothing.
     EXPECT_EQ(core::findProgram("5200", current.path(), ":" + other.path()), inOther);
+}
+
+// What the Emulator dialog refuses, as a file manager refuses to run it.
+TEST(ProgramLookupPosix, WhyAPickedFileCannotBeTheEmulator)
+{
+    using Fault = core::ProgramFileFault;
+    TempDir dir;
+    const std::string pipe = dir.file("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0755), 0);
+    std::filesystem::create_directory(dir.file("folder"));
+    const struct
+    {
+        std::string path;
+        std::optional<Fault> fault;
+    } cases[] = {
+        {dir.write("5200", kScript, true), std::nullopt},
+        {dir.write("readme.txt", "text", false), Fault::NotExecutable},
+        {pipe, Fault::NotAFile},
+        {dir.file("folder"), Fault::NotAFile},
+        {dir.file("absent"), Fault::Missing},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(core::programFileFault(each.path, ""), each.fault) << each.path;
 }
 
 // What the error box tells when nothing was found: the system's words for why.

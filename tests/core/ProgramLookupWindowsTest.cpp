@@ -64,6 +64,21 @@ TEST(ProgramLookupWindows, WhatIsNoProgramIsSkipped)
     EXPECT_EQ(core::findProgram("5200", current.path(), "", kDefault), std::nullopt);
 }
 
+// What the Emulator dialog refuses: a file Windows would not start as a program.
+TEST(ProgramLookupWindows, WhyAPickedFileCannotBeTheEmulator)
+{
+    using Fault = core::ProgramFileFault;
+    TempDir dir;
+    std::filesystem::create_directory(std::filesystem::u8path(dir.file("folder.exe")));
+    EXPECT_EQ(core::programFileFault(dir.write("5200.EXE", "MZ"), kDefault), std::nullopt);
+    EXPECT_EQ(core::programFileFault(dir.write("play.cmd", "@echo"), kDefault), std::nullopt);
+    EXPECT_EQ(core::programFileFault(dir.write("readme.txt", "text"), kDefault),
+              Fault::NotAProgramName);
+    EXPECT_EQ(core::programFileFault(dir.write("5200", "MZ"), kDefault), Fault::NotAProgramName);
+    EXPECT_EQ(core::programFileFault(dir.file("folder.exe"), kDefault), Fault::NotAFile);
+    EXPECT_EQ(core::programFileFault(dir.file("absent.exe"), kDefault), Fault::Missing);
+}
+
 // Windows' own default PATHEXT: 5200.vbs and 5200.js in the start folder cannot be started by
 // CreateProcessW, and must not hide 5200.exe on the path.
 TEST(ProgramLookupWindows, OnlyWhatTheLauncherCanStartIsFound)

@@ -94,6 +94,9 @@ for refused in "$work/file.txt" "$work/missing"; do
     refused_pid=$!
     pids+=("$refused_pid")
     box="$(shown_window '^Quorvelin5200$')" || fail "no box for $refused"
+    # The program's own icon, as its main window has, for the frame and the taskbar.
+    xprop -id "$box" _NET_WM_ICON | grep -qF 'Icon (32 x 32)' ||
+        fail "the box for $refused has no program icon: $(xprop -id "$box" _NET_WM_ICON | head -n2)"
     xdotool windowfocus --sync "$box" key --clearmodifiers Return
     got=0
     wait "$refused_pid" || got=$?

@@ -65,11 +65,14 @@ xdotool key Home # the list has the focus: its one ROM
 # Escape and Return both cancel: nothing runs (seen by the next answer's run being the only one).
 play_and_answer Escape
 play_and_answer Return
-# "Use …" runs the 5200 on PATH, this once.
+# "Use …" runs the 5200 on PATH, and is kept: the next Play runs it unasked.
 play_and_answer alt+u
 expect_started path
 [ -e "$work/folder.log" ] && fail "a cancelled question ran the folder's 5200"
-# "Run it" runs it, and from then on it runs unasked, in this run and the next.
+expect_plays_unasked path
+# Changed since: another file, asked about again. "Run it" runs it, and from then on it runs
+# unasked, in this run and the next.
+printf '# another\n' >>"$roms/5200"
 play_and_answer alt+r
 expect_started folder
 expect_plays_unasked folder

@@ -95,10 +95,45 @@ kill "$new_pid"
 start_again "$roms"
 wait_for_title "$roms"
 
+# With a box open (About), a ROM handed over brings the box to the front and waits for it: once
+# it is closed, the ROM's folder opens with the ROM selected.
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+s
+about="$(shown_window '^About$')" || fail "the About box did not open"
+# Behind another launcher's window, as before.
+(cd "$work/elsewhere" && exec "$program" --new-instance "$work/elsewhere") >"$work/new.out" 2>&1 &
+new_pid=$!
+pids+=("$new_pid")
+[ "$(timeout 30 xdotool search --sync --onlyvisible --pid "$new_pid" --name "$main" | head -n1)" != "" ] ||
+    fail "the second --new-instance window did not appear"
+for _ in $(seq 1 400); do
+    [ "$(xdotool getactivewindow)" != "$about" ] && break
+    sleep 0.05
+done
+[ "$(xdotool getactivewindow)" != "$about" ] || fail "the --new-instance window did not become active"
+start_again "$work/elsewhere" "$other/zulu.bin"
+for _ in $(seq 1 400); do
+    [ "$(xdotool getactivewindow)" = "$about" ] && break
+    sleep 0.05
+done
+[ "$(xdotool getactivewindow)" = "$about" ] || fail "the About box did not come to the front"
+[[ "$(xdotool getwindowname "$window")" == *" — $roms" ]] ||
+    fail "the folder changed beneath the box: $(xdotool getwindowname "$window")"
+xdotool key --clearmodifiers Escape
+wait_gone '^About$'
+wait_for_title "$other"
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers Return
+wait_for_file "$FAKE5200_LOG" || fail "Return did not play the ROM handed over while the box was open"
+[ "$(tr '\0' '\n' <"$FAKE5200_LOG" | head -n1)" = "$other/zulu.bin" ] ||
+    fail "the emulator got: $(od -c "$FAKE5200_LOG" | head)"
+rm "$FAKE5200_LOG"
+kill "$new_pid"
+
 # Closing saves the open folder and ends the one launcher.
 xdotool windowfocus --sync "$window"
 xdotool key alt+f
 app_pid="$first_pid"
 wait_for_exit
 [ ! -e "$XDG_RUNTIME_DIR/quorvelin5200-${DISPLAY//:/_}" ] || fail "the socket was left behind"
-echo "hand_over_test: a ROM handed over opened its folder selected and played, the left folder saved; one window; raised from behind another; --help answered alone"
+echo "hand_over_test: a ROM handed over opened its folder selected and played, the left folder saved; one window; raised from behind another; --help answered alone; a ROM handed over while the About box was open waited for it and then opened"

@@ -56,7 +56,10 @@ fi
 
 version="$(env -u DISPLAY "$root/usr/games/Quorvelin5200" --version)"
 [[ "$version" == "Quorvelin5200 "[0-9]* ]] || fail "--version said: $version"
-[ "$(dpkg-deb -f "$deb" Version)" = "${version#Quorvelin5200 }" ] || fail "package and program versions differ"
+# The package's number starts the version the program says ("0.1" of "0.1 beta", as the About
+# box shows it).
+version="${version#Quorvelin5200 }"
+[ "$(dpkg-deb -f "$deb" Version)" = "${version%% *}" ] || fail "package and program versions differ"
 depends="$(dpkg-deb -f "$deb" Depends)"
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libstdc++6 libc6 qt6-qpa-plugins; do
     [[ "$depends" == *"$package"* ]] || fail "Depends lacks $package: $depends"

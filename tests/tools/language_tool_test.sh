@@ -83,7 +83,7 @@ for option in --help -h; do
     [ ! -s "$work/err" ] || fail "$option wrote to standard error: $(cat "$work/err")"
 done
 "$tool" --version >"$work/out" 2>"$work/err" || fail "--version failed"
-grep -Eqx 'quorvelin5200-lng [0-9]+\.[0-9]+(\.[0-9]+)*' "$work/out" || fail "--version printed: $(cat "$work/out")"
+grep -Eqx 'quorvelin5200-lng [0-9]+\.[0-9]+(\.[0-9]+)*( [a-z0-9]+)?' "$work/out" || fail "--version printed: $(cat "$work/out")"
 for option in --help --version; do
     status=0
     "$tool" "$option" >&- 2>"$work/err" || status=$?

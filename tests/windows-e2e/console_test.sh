@@ -6,18 +6,16 @@
 # the prompt, with the statuses the Linux program gives (0, 0, 2) and no box; a redirection to a
 # file or a pipe keeps the text; started as Explorer starts it (no console, no standard handles)
 # it shows the same in a box. The languages tool, a console program, answers in its console.
-# Usage: console_test.sh ZIP CONSOLE_RUN_EXE
+# Usage: console_test.sh ZIP CONSOLE_RUN_EXE VERSION (as the About box shows it)
 zip="$(realpath "$1")"
 console_run="$(realpath "$2")"
+version="$3"
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/wine.sh"
 
 start_wine_display
 
 unpack_zip "$zip"
-name="$(basename "$zip" .zip)"
-version="${name#Quorvelin5200-}"
-version="${version%-windows-x86_64}"
 usage='Usage: Quorvelin5200 [--help | --version] [--new-instance] [DIR | ROM]'
 
 exe="$(windows_path "$exe")"

@@ -68,18 +68,23 @@ EmulatorChoice::EmulatorChoice(QWidget* playButton, QWidget* romList, std::strin
                                UserStoreFailure& stores)
     : QObject(playButton), playButton_(playButton), romList_(romList), stores_(stores),
       chosen_(userFolder), trusted_(userFolder), programShown_(new QAction(playButton)),
-      gameProgramShown_(new QAction(romList))
+      usePath_(new QAction(playButton)), gameProgramShown_(new QAction(romList))
 {
     auto* choose = new QAction(tr("Emulator…"), playButton);
     connect(choose, &QAction::triggered, this,
             [this] { forms::runHandler([this] { chooseProgram(); }); });
+    // Shown, with the program's path, only while it would change what Play runs.
+    usePath_->setObjectName(QStringLiteral("usePathProgram"));
+    usePath_->setVisible(false);
+    connect(usePath_, &QAction::triggered, this,
+            [this] { forms::runHandler([this] { usePathProgram(); }); });
     auto* separator = new QAction(playButton);
     separator->setSeparator(true);
     // Only say what Play would run: written each time the menu opens.
     programShown_->setEnabled(false);
     gameProgramShown_->setEnabled(false);
     forms::KeptContextMenu::of(playButton);
-    playButton->addActions({separator, choose, programShown_});
+    playButton->addActions({separator, choose, usePath_, programShown_});
     playButton->installEventFilter(this);
     // A right-click lands on the list's viewport.
     romList->installEventFilter(this);
@@ -149,6 +154,9 @@ EmulatorChoice::Found EmulatorChoice::lookUp()
             return trusted_.isTrusted(path, digests_.sha256(path));
         });
     candidates.chosenForGame = found.forGame;
+    if (candidates.folderProgram && !candidates.folderProgramTrusted)
+        candidates.folderProgramPassedOver = trusted_.isPassedOver(
+            *candidates.folderProgram, digests_.sha256(*candidates.folderProgram));
     found.lookup = core::lookUpEmulator(candidates);
     return found;
 }
@@ -253,7 +261,8 @@ bool EmulatorChoice::askAboutFolderProgram(core::EmulatorLookup& lookup)
 {
     // The contents that the player is asked about are the ones trusted.
     const std::string digest = digests_.sha256(lookup.program);
-    switch (forms::askToTrust(lookup.program, lookup.alternative)) {
+    switch (forms::askToTrust(lookup.program, lookup.alternative,
+                              trusted_.wasTrusted(lookup.program))) {
     case forms::TrustAnswer::RunIt:
         // A file that cannot be read whole has no digest to keep: it runs this once.
         if (!digest.empty()) {
@@ -264,6 +273,11 @@ bool EmulatorChoice::askAboutFolderProgram(core::EmulatorLookup& lookup)
         lookup.alternative.reset();
         return true;
     case forms::TrustAnswer::UseOther: {
+        // Kept as "Run it" is: the next Play with these contents runs the other one unasked.
+        if (!digest.empty()) {
+            trusted_.passOver(lookup.program, digest);
+            saveStores();
+        }
         const std::string other = lookup.alternative.value_or(std::string());
         const bool isChosen = chosen_.program() == other;
         lookup = {Outcome::Run,
@@ -314,6 +328,37 @@ void EmulatorChoice::chooseProgram()
     askForProgram();
 }
 
+std::optional<std::string> EmulatorChoice::pathProgramInstead(const Found& found) const
+{
+    if (!found.choice)
+        return std::nullopt;
+    auto onPath =
+        core::findProgramOutside(core::kEmulatorProgram, core::currentDirectory(),
+                                 core::searchPathOfProcess(), core::programExtensionsOfProcess());
+    // That very program with the launcher's own options: nothing to go back to.
+    if (onPath && found.choice->program == *onPath &&
+        found.choice->kind == core::EmulatorKind::Original)
+        return std::nullopt;
+    return onPath;
+}
+
+void EmulatorChoice::usePathProgram()
+{
+    const Found found = lookUp();
+    const auto onPath = pathProgramInstead(found);
+    if (!onPath)
+        return;
+    // A game with options of its own keeps its choice to itself, as Emulator… does: that very
+    // program, since forgetting the game's would give it the choice for every game.
+    if (game_.keep && game_.keep(core::EmulatorSetup{*onPath, core::EmulatorKind::Original, {}})) {
+        emit choiceChanged();
+        return;
+    }
+    chosen_.choose(std::nullopt);
+    saveStores();
+    emit choiceChanged();
+}
+
 QString EmulatorChoice::runsText(const Found& found) const
 {
     const core::EmulatorLookup& lookup = found.lookup;
@@ -332,7 +377,12 @@ QString EmulatorChoice::runsText(const Found& found) const
 
 void EmulatorChoice::showProgramNow()
 {
-    programShown_->setText(runsText(lookUp()));
+    const Found found = lookUp();
+    programShown_->setText(runsText(found));
+    const auto onPath = pathProgramInstead(found);
+    usePath_->setVisible(onPath.has_value());
+    if (onPath)
+        usePath_->setText(tr("Use 5200 from PATH (%1)").arg(menuPath(*onPath)));
 }
 
 void EmulatorChoice::showGameProgram()

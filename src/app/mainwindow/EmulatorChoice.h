@@ -66,6 +66,9 @@ public:
     // "Emulator…": the program and its kind from now on, chosen in a file dialog and the setup
     // dialog; for the selected game where it has options of its own.
     void chooseProgram();
+    // "Use 5200 from PATH": back to the program found by its name, as with nothing chosen. The
+    // choice for every game is forgotten; a game with options of its own keeps that program.
+    void usePathProgram();
 
 signals:
     // The emulator Play runs may have another kind now.
@@ -90,6 +93,8 @@ private:
     void loadStores();
     void saveStores();
     void showProgramNow();
+    // The 5200 on the search path, outside the ROM folder, while another emulator is chosen.
+    std::optional<std::string> pathProgramInstead(const Found& found) const;
     void showGameProgram();
     QString runsText(const Found& found) const;
 
@@ -101,6 +106,7 @@ private:
     forms::ProgramDigests digests_;
     GameSteps game_;
     QAction* programShown_;
+    QAction* usePath_;
     QAction* gameProgramShown_;
     bool choiceLoaded_ = false;
     bool loaded_ = false; // the trusted programs too

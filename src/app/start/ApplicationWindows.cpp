@@ -9,6 +9,7 @@
 #include "core/user/RecentFolders.h"
 #include "forms/platform/UserFolder.h"
 #include "forms/toolkit/ButtonKeys.h"
+#include "forms/toolkit/MenuKey.h"
 #include "forms/toolkit/StylePixmaps.h"
 
 #include <QGuiApplication>
@@ -23,8 +24,9 @@ void createApplicationWindows()
 
 void createMainWindow(std::vector<std::string> recentFolders)
 {
-    QGuiApplication::setWindowIcon(QIcon(programIconPixmap()));
+    useProgramIcon();
     forms::installButtonKeys();
+    forms::installMenuKey();
     forms::preloadStylePixmaps();
     formPrincipal = new TformPrincipal(std::move(recentFolders));
 }

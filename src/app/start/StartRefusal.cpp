@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/start/StartRefusal.h"
 
+#include "app/start/ProgramIcon.h"
 #include "core/start/CommandLine.h"
 #include "core/start/WindowSystem.h"
 #include "forms/platform/SystemText.h"
@@ -41,6 +42,7 @@ template <typename Show> void inApplication(char* program, int failureStatus, Sh
                                                               failureStatus);
     QApplication application(qtArgc, qtArgv);
     windowSystemStart.reset();
+    useProgramIcon();
     forms::installTranslations(forms::userLocaleLanguage(), &application);
     show();
 }

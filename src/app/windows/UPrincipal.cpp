@@ -33,6 +33,7 @@
 #include "forms/toolkit/GrowingLayout.h"
 #include "forms/toolkit/HandlerGuard.h"
 #include "forms/toolkit/LabelFit.h"
+#include "forms/toolkit/ModalWait.h"
 #include "forms/toolkit/ScreenFit.h"
 #include "forms/toolkit/TFileListBox.h"
 #include "forms/toolkit/WindowFrames.h"
@@ -634,9 +635,17 @@ void TformPrincipal::selectRom(const std::string& name)
 void TformPrincipal::takeHandedOver(const std::string& started, const std::string& path)
 {
     // A question or a chooser is open: it is what the player must answer first, and a folder
-    // switched beneath it would change what the answer applies to.
+    // switched beneath it would change what the answer applies to. The request waits for it.
     if (QWidget* modal = QApplication::activeModalWidget()) {
         forms::bringToFront(modal);
+        const bool waiting = handedOverLater.has_value();
+        handedOverLater.emplace(started, path);
+        if (!waiting)
+            forms::afterModalWindows(this, [this] {
+                const std::pair<std::string, std::string> later = std::move(*handedOverLater);
+                handedOverLater.reset();
+                forms::runHandler([&] { takeHandedOver(later.first, later.second); });
+            });
         return;
     }
     forms::bringToFront(this);

@@ -78,7 +78,8 @@ public:
     // windows of that many other launchers opened (see KeptWindowPlace::stepAside).
     void openBesideOthers(int others);
     // Another start of the program handed its request over: the window comes to the front and
-    // opens what was asked (see FolderSwitch::openRequested), unless a modal window is up.
+    // opens what was asked (see FolderSwitch::openRequested). While a modal window is up, that
+    // window comes to the front instead, and the latest request is opened once it has closed.
     void takeHandedOver(const std::string& started, const std::string& path);
 
 public slots:
@@ -151,6 +152,8 @@ private:
     std::unique_ptr<LastFolderDefaults> lastFolder;
     UserStoreFailure* userStores = nullptr;
     std::unique_ptr<KeptWindowPlace> windowPlace;
+    // A request handed over while a modal window was up: the folder it was started in, the path.
+    std::optional<std::pair<std::string, std::string>> handedOverLater;
     EmulatorChoice* emulator = nullptr;
     KindOptionsShown* kindOptions = nullptr;
     // What a fresh start shows before any settings or language: restored when a folder opens.

@@ -42,6 +42,9 @@ EmulatorLookup lookUpEmulator(const EmulatorCandidates& candidates)
         const std::string& own = *candidates.folderProgram;
         if (candidates.folderProgramTrusted)
             return {Outcome::Run, own, EmulatorSource::Folder, {}};
+        // Answered before: the other emulator, or the error of a choice that has gone.
+        if (candidates.folderProgramPassedOver && otherwise)
+            return *otherwise;
         // Chosen in the window by the player: that is the answer the question would ask for.
         if (otherwise && otherwise->outcome == Outcome::Run &&
             otherwise->source == EmulatorSource::Chosen && otherwise->program == own)

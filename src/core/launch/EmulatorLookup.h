@@ -14,6 +14,9 @@ struct EmulatorCandidates
     // Windows "5200" stands for 5200.com, 5200.exe, ... in PATHEXT's order).
     std::optional<std::string> folderProgram;
     bool folderProgramTrusted = false; // that very file, by its path and contents
+    // That very file was passed over for the other emulator: that one runs unasked, when there
+    // is one (the caller sets it; findEmulatorCandidates leaves it false).
+    bool folderProgramPassedOver = false;
     std::optional<std::string> chosen; // the program the player chose in the window
     bool chosenStartable = false;      // it is still there and can be started
     // chosen is the selected game's own emulator: the player's choice for that very game, which

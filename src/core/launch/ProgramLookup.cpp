@@ -183,6 +183,29 @@ bool isStartableProgram(const std::string& path)
     return isStartable(path);
 }
 
+std::optional<ProgramFileFault> programFileFault(const std::string& path,
+                                                 const std::string& pathExt)
+{
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::u8path(path);
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status))
+        return ProgramFileFault::Missing;
+    if (!std::filesystem::is_regular_file(status))
+        return ProgramFileFault::NotAFile;
+#ifdef _WIN32
+    // The name as given comes first only when it already ends in one of the extensions.
+    const std::string name = file.filename().u8string();
+    if (windowsProgramNames(name, pathExt).front() != name)
+        return ProgramFileFault::NotAProgramName;
+#else
+    (void)pathExt;
+    if (!isStartable(path))
+        return ProgramFileFault::NotExecutable;
+#endif
+    return std::nullopt;
+}
+
 std::string unstartableReason(const std::string& path)
 {
     std::error_code error;

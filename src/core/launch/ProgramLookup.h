@@ -36,6 +36,20 @@ std::vector<std::string> programCandidates(const std::string& directory, const s
 // permission to run it, on Windows any file that is no folder.
 bool isStartableProgram(const std::string& path);
 
+// Why a file the player picks cannot be the emulator, as a file manager would refuse to run it.
+enum class ProgramFileFault
+{
+    Missing,
+    NotAFile,        // a folder, a device, a pipe
+    NotExecutable,   // POSIX: not marked as executable for this user
+    NotAProgramName, // Windows: its name ends in none of the program extensions of pathExt
+};
+
+// Nothing when the file at path can be started as an emulator (see windowsProgramNames for the
+// extensions on Windows; pathExt is not used elsewhere).
+std::optional<ProgramFileFault> programFileFault(const std::string& path,
+                                                 const std::string& pathExt);
+
 // Why the program at path cannot be started, in the words of programNotFoundReason.
 std::string unstartableReason(const std::string& path);
 

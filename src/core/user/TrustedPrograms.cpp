@@ -6,6 +6,13 @@
 #include <stdexcept>
 
 namespace core {
+namespace {
+
+constexpr char kPassedOver[] = "use-other";
+constexpr int kVersion = 2; // the records of programs passed over
+constexpr int kTrustsOnlyVersion = 1;
+
+} // namespace
 
 std::string normalSha256(const std::string& sha256)
 {
@@ -24,41 +31,69 @@ std::string normalSha256(const std::string& sha256)
 }
 
 TrustedPrograms::TrustedPrograms(const std::string& userFolder)
-    : file_(userFolder, "trusted-programs", 1)
+    : file_(userFolder, "trusted-programs", kVersion)
 {}
 
 void TrustedPrograms::load()
 {
-    std::map<std::string, std::string> read;
+    std::map<std::string, Answer> read;
     const bool whole = file_.read([&](StoreRecord& record) {
-        if (record.size() != 2 || record[1].empty())
+        if ((record.size() != 2 && record.size() != 3) || record[1].empty())
+            return false;
+        const bool passedOver = record.size() == 3;
+        if (passedOver && record[2] != kPassedOver)
             return false;
         std::string digest = normalSha256(record[0]);
         if (digest.empty())
             return false;
-        read[std::move(record[1])] = std::move(digest);
+        read[std::move(record[1])] = {std::move(digest), passedOver};
         return true;
     });
-    digests_ = whole ? std::move(read) : std::map<std::string, std::string>();
+    digests_ = whole ? std::move(read) : std::map<std::string, Answer>();
     changed_ = false;
 }
 
 bool TrustedPrograms::isTrusted(const std::string& path, const std::string& sha256) const
 {
     const auto found = digests_.find(path);
-    return found != digests_.end() && found->second == normalSha256(sha256);
+    return found != digests_.end() && !found->second.passedOver &&
+           found->second.digest == normalSha256(sha256);
+}
+
+bool TrustedPrograms::isPassedOver(const std::string& path, const std::string& sha256) const
+{
+    const auto found = digests_.find(path);
+    return found != digests_.end() && found->second.passedOver &&
+           found->second.digest == normalSha256(sha256);
+}
+
+bool TrustedPrograms::wasTrusted(const std::string& path) const
+{
+    const auto found = digests_.find(path);
+    return found != digests_.end() && !found->second.passedOver;
 }
 
 void TrustedPrograms::trust(const std::string& path, const std::string& sha256)
+{
+    keep(path, sha256, false);
+}
+
+void TrustedPrograms::passOver(const std::string& path, const std::string& sha256)
+{
+    keep(path, sha256, true);
+}
+
+void TrustedPrograms::keep(const std::string& path, const std::string& sha256, bool passedOver)
 {
     if (path.empty())
         throw std::invalid_argument("no program to trust");
     std::string digest = normalSha256(sha256);
     if (digest.empty())
         throw std::invalid_argument("not a SHA-256 digest: " + sha256);
-    std::string& kept = digests_[path];
-    changed_ = changed_ || kept != digest;
-    kept = std::move(digest);
+    Answer answer{std::move(digest), passedOver};
+    Answer& kept = digests_[path];
+    changed_ = changed_ || kept != answer;
+    kept = std::move(answer);
 }
 
 void TrustedPrograms::save()
@@ -67,9 +102,16 @@ void TrustedPrograms::save()
         return;
     std::vector<StoreRecord> records;
     records.reserve(digests_.size());
-    for (const auto& [path, digest] : digests_)
-        records.push_back({digest, path});
-    file_.write(records);
+    bool anyPassedOver = false;
+    for (const auto& [path, answer] : digests_) {
+        anyPassedOver = anyPassedOver || answer.passedOver;
+        if (answer.passedOver)
+            records.push_back({answer.digest, path, kPassedOver});
+        else
+            records.push_back({answer.digest, path});
+    }
+    // Trusts alone are what version 1 holds: a launcher that knows no "use-other" keeps them.
+    file_.write(records, anyPassedOver ? kVersion : kTrustsOnlyVersion);
     changed_ = false;
 }
 

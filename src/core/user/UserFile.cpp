@@ -114,7 +114,7 @@ bool UserFile::read(const std::function<bool(StoreRecord&)>& accept)
     return true;
 }
 
-void UserFile::write(const std::vector<StoreRecord>& records)
+void UserFile::write(const std::vector<StoreRecord>& records, int version)
 {
     if (path_.empty())
         return;
@@ -131,14 +131,16 @@ void UserFile::write(const std::vector<StoreRecord>& records)
         }
         heldSuffix_ = nullptr;
     }
-    (*prepareWrite(records))();
+    (*prepareWrite(records, version))();
 }
 
-std::optional<PreparedWrite> UserFile::prepareWrite(const std::vector<StoreRecord>& records) const
+std::optional<PreparedWrite> UserFile::prepareWrite(const std::vector<StoreRecord>& records,
+                                                    int version) const
 {
     if (path_.empty() || heldSuffix_)
         return std::nullopt;
-    return PreparedWrite{folder_, path_, formatStoreText(store_, version_, records)};
+    return PreparedWrite{folder_, path_,
+                         formatStoreText(store_, version == 0 ? version_ : version, records)};
 }
 
 void PreparedWrite::operator()() const

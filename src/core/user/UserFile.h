@@ -53,12 +53,15 @@ public:
     // reported) leads to too. A store keeps what accept gathered only when read returns true.
     bool read(const std::function<bool(StoreRecord&)>& accept);
 
-    // Replaces the file with these records. Throws IoError when the per-user folder or the file
-    // cannot be written, or when a damaged file is still in the way.
-    void write(const std::vector<StoreRecord>& records);
+    // Replaces the file with these records, marked with version (0: the newest this store reads,
+    // given to the constructor); a store writes an older one where its records need nothing newer,
+    // so that an older launcher still reads them. Throws IoError when the per-user folder or the
+    // file cannot be written, or when a damaged file is still in the way.
+    void write(const std::vector<StoreRecord>& records, int version = 0);
     // What write would write, for a writer of its own; nothing where there is no place, or
     // where a damaged file is still in the way (only write may set it aside).
-    std::optional<PreparedWrite> prepareWrite(const std::vector<StoreRecord>& records) const;
+    std::optional<PreparedWrite> prepareWrite(const std::vector<StoreRecord>& records,
+                                              int version = 0) const;
 
 private:
     void setAside(const std::string& why, const char* suffix);

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,14 +24,18 @@ QString shownPath(const std::string& path)
 
 } // namespace
 
-TrustAnswer askToTrust(const std::string& program, const std::optional<std::string>& other)
+TrustAnswer askToTrust(const std::string& program, const std::optional<std::string>& other,
+                       bool changed)
 {
     const QFileInfo file(fromSystemText(program));
+    const char* says = changed ? "This ROM folder's own emulator program has changed since you "
+                                 "trusted it:\n%1\n%2 bytes, modified %3\n\nRun it only if you "
+                                 "know why it changed."
+                               : "This ROM folder holds an emulator program of its own:\n%1\n%2 "
+                                 "bytes, modified %3\n\nRun it only if you know where it came "
+                                 "from.";
     const QString text =
-        QCoreApplication::translate(
-            "forms::TrustBox",
-            "This ROM folder holds an emulator program of its own:\n%1\n%2 bytes, "
-            "modified %3\n\nRun it only if you know where it came from.")
+        QCoreApplication::translate("forms::TrustBox", says)
             .arg(shownPath(program), QLocale().toString(file.size()),
                  file.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     QMessageBox box(QMessageBox::Warning, applicationTitle(), text, QMessageBox::NoButton);
@@ -41,12 +46,20 @@ TrustAnswer askToTrust(const std::string& program, const std::optional<std::stri
     runIt->setObjectName(QStringLiteral("runIt"));
     QPushButton* useOther = nullptr;
     if (other) {
+        // A long path is cut in its middle: the verb before it and the file's name at its end
+        // stay readable; the whole path is the button's tooltip.
+        const QString path = shownPath(*other);
+        constexpr int kShownCharacters = 40;
+        const QFontMetrics metrics(box.font());
+        const QString shown = metrics.elidedText(path, Qt::ElideMiddle,
+                                                 metrics.averageCharWidth() * kShownCharacters);
         // A '&' in the path is a letter, not a shortcut.
-        const QString name = shownPath(*other).replace(QLatin1Char('&'), QStringLiteral("&&"));
         useOther =
-            box.addButton(QCoreApplication::translate("forms::TrustBox", "&Use %1").arg(name),
+            box.addButton(QCoreApplication::translate("forms::TrustBox", "&Use %1")
+                              .arg(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&"))),
                           QMessageBox::ActionRole);
         useOther->setObjectName(QStringLiteral("useOther"));
+        useOther->setToolTip(path);
     }
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     // Running a program is never what a stray Return does.
