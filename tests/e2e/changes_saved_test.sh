@@ -12,32 +12,11 @@ make_rom_folder_with_fake_emulator
 printf 'rom' >"$roms/game.bin"
 settings="$roms/Quorvelin5200.cfg"
 
-# Types text $2 into the number edit at height $1, replacing what it held.
-type_number() {
-    xdotool mousemove --window "$window" 440 "$1" click 1
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$2"
-}
-
 # Ticks Pengo and types Mouse 77 and Top 99.
 change_options() {
     xdotool mousemove --window "$window" 180 136 click 1
     type_number 158 77
     type_number 254 99
-}
-
-# A run of its own: a fresh display and window manager, and a user who never ran the program
-# (a new folder would otherwise open with the last folder's options).
-fresh_run() {
-    start_x
-    start_window_manager
-    export XDG_CONFIG_HOME="$work/home/config-$1"
-}
-
-ended() {
-    wait_for_exit
-    status=0
-    wait "$app_pid" || status=$?
 }
 
 # What Close writes for the changes, with no settings file before.

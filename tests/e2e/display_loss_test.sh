@@ -13,13 +13,6 @@ source "$(dirname "$0")/lib.sh"
 make_rom_folder_with_fake_emulator
 printf 'rom' >"$roms/game.bin"
 
-# Types text $2 into the number edit at height $1, replacing what it held.
-type_number() {
-    xdotool mousemove --window "$window" 440 "$1" click 1
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$2"
-}
-
 # Ticks Pengo, types Mouse 77 and Top $1, then opens the About box and waits for it: the keys
 # before it have reached the program once it shows.
 change_options() {
@@ -30,26 +23,11 @@ change_options() {
     shown_window '^About$' >/dev/null || fail "the About box did not open"
 }
 
-# A run of its own: a fresh display and window manager, and a user who never ran the program
-# (a new folder would otherwise open with the last folder's options).
-fresh_run() {
-    start_x
-    start_window_manager
-    export XDG_CONFIG_HOME="$work/home/config-$1"
-}
-
 # Kills the X server as a crash ends it.
 kill_x() {
     kill -KILL "$x_pid"
     wait "$x_pid" 2>/dev/null || true
     ended
-}
-
-# Waits for the program to end; sets status.
-ended() {
-    wait_for_exit
-    status=0
-    wait "$app_pid" || status=$?
 }
 
 # What Close writes for the changes, with no settings file before.

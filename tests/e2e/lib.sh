@@ -135,6 +135,28 @@ wait_for_exit() {
     fail "the program did not end"
 }
 
+# Types text $2 into the main window's number edit at height $1, replacing what it held.
+type_number() {
+    xdotool mousemove --window "$window" 440 "$1" click 1
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$2"
+}
+
+# A run of its own: a fresh display and window manager, and a user who never ran the program
+# (named $1; a new folder would otherwise open with the last folder's options).
+fresh_run() {
+    start_x
+    start_window_manager
+    export XDG_CONFIG_HOME="$work/home/config-$1"
+}
+
+# Waits for the program to end; sets status to its exit status.
+ended() {
+    wait_for_exit
+    status=0
+    wait "$app_pid" || status=$?
+}
+
 # Waits up to 20 s for file $1 to appear.
 wait_for_file() {
     for _ in $(seq 1 400); do

@@ -15,13 +15,6 @@ printf 'rom' >"$roms/game.bin"
 start_x
 start_window_manager
 
-# Types text $2 into the number edit at height $1, replacing what it held.
-type_number() {
-    xdotool mousemove --window "$window" 440 "$1" click 1
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$2"
-}
-
 type_top() {
     type_number 254 "$1"
 }
@@ -36,9 +29,7 @@ change_options() {
 # Sends signal $1 and waits for the program to end; sets status.
 end_with() {
     kill -s "$1" "$app_pid"
-    wait_for_exit
-    status=0
-    wait "$app_pid" || status=$?
+    ended
 }
 
 # The byte at offset $1 of the settings file.
