@@ -69,18 +69,24 @@ rm "$FAKE5200_LOG"
     fail "--help failed with a launcher running"
 grep -q '^Usage: Quorvelin5200' "$work/help.out" || fail "--help said: $(cat "$work/help.out")"
 
+# Starts another launcher with --new-instance (it neither hands over nor serves) and waits until
+# its window is in front of window $1; sets new_pid.
+new_instance_in_front_of() {
+    (cd "$work/elsewhere" && exec "$program" --new-instance "$work/elsewhere") >"$work/new.out" 2>&1 &
+    new_pid=$!
+    pids+=("$new_pid")
+    [ "$(timeout 30 xdotool search --sync --onlyvisible --pid "$new_pid" --name "$main" | head -n1)" != "" ] ||
+        fail "the --new-instance window did not appear"
+    for _ in $(seq 1 400); do
+        [ "$(xdotool getactivewindow)" != "$1" ] && break
+        sleep 0.05
+    done
+    [ "$(xdotool getactivewindow)" != "$1" ] || fail "the --new-instance window did not become active"
+}
+
 # Behind a window of another launcher (--new-instance: it neither hands over nor serves), a
 # start with nothing to open brings the first to the front and leaves its folder open.
-(cd "$work/elsewhere" && exec "$program" --new-instance "$work/elsewhere") >"$work/new.out" 2>&1 &
-new_pid=$!
-pids+=("$new_pid")
-[ "$(timeout 30 xdotool search --sync --onlyvisible --pid "$new_pid" --name "$main" | head -n1)" != "" ] ||
-    fail "the --new-instance window did not appear"
-for _ in $(seq 1 400); do
-    [ "$(xdotool getactivewindow)" != "$window" ] && break
-    sleep 0.05
-done
-[ "$(xdotool getactivewindow)" != "$window" ] || fail "the --new-instance window did not become active"
+new_instance_in_front_of "$window"
 start_again "$HOME"
 for _ in $(seq 1 400); do
     [ "$(xdotool getactivewindow)" = "$window" ] && break
@@ -101,16 +107,7 @@ xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+s
 about="$(shown_window '^About$')" || fail "the About box did not open"
 # Behind another launcher's window, as before.
-(cd "$work/elsewhere" && exec "$program" --new-instance "$work/elsewhere") >"$work/new.out" 2>&1 &
-new_pid=$!
-pids+=("$new_pid")
-[ "$(timeout 30 xdotool search --sync --onlyvisible --pid "$new_pid" --name "$main" | head -n1)" != "" ] ||
-    fail "the second --new-instance window did not appear"
-for _ in $(seq 1 400); do
-    [ "$(xdotool getactivewindow)" != "$about" ] && break
-    sleep 0.05
-done
-[ "$(xdotool getactivewindow)" != "$about" ] || fail "the --new-instance window did not become active"
+new_instance_in_front_of "$about"
 start_again "$work/elsewhere" "$other/zulu.bin"
 for _ in $(seq 1 400); do
     [ "$(xdotool getactivewindow)" = "$about" ] && break
