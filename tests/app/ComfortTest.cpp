@@ -345,9 +345,13 @@ void ComfortTest::aPlaceKeptOnAnotherScreenComesBackWhole()
                                                        .arg(frame.y())
                                                        .arg(frame.width())
                                                        .arg(frame.height())));
+#ifndef Q_OS_WIN
+    // Where it lies exactly; on Windows the system moves a frame by the few pixels of its own
+    // border rules, so there the whole frame on the screen at its kept size is what is checked.
     QCOMPARE(frame,
              forms::keptFrameOnScreen(kept.marginsAdded(margins),
                                       formPrincipal->minimumSize().grownBy(margins), available));
+#endif
     // Its kept size, as the screen holds it.
     QCOMPARE(formPrincipal->size(), kept.size());
 }
