@@ -7,9 +7,9 @@
 #include <optional>
 
 #ifdef _WIN32
+#include <QLocalServer>
 #include <QLockFile>
 // Qt Network's local socket, a named pipe there.
-class QLocalServer;
 using HandOverListener = QLocalServer;
 #else
 #include "core/start/LocalChannel.h"
