@@ -17,7 +17,7 @@ package=(dpkg-dev)
 tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
-    xvfb xdotool x11-utils openbox strace libxcb1-dev libxcb-damage0-dev
+    xvfb xdotool x11-utils openbox strace binutils libxcb1-dev libxcb-damage0-dev
     dbus-daemon dbus-x11 at-spi2-core libsm-dev python3-pyatspi
     desktop-file-utils appstream man-db lintian devscripts libxml2-utils
     imagemagick mame cc65

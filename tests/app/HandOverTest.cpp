@@ -111,7 +111,7 @@ void HandOverTest::aLeftoverSocketIsReplacedAndServed()
     leaveStaleSocket(dir_->file("launcher"));
     HandOverClaim claim(name());
     QCOMPARE(claim.handOver({"/home/ana", ""}), Outcome::Serve);
-    std::unique_ptr<QLocalServer> server = claim.listen();
+    std::unique_ptr<HandOverListener> server = claim.listen();
     QVERIFY(server);
     QVERIFY(server->isListening());
     // A start now reaches it.

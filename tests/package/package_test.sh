@@ -61,9 +61,11 @@ version="$(env -u DISPLAY "$root/usr/games/Quorvelin5200" --version)"
 version="${version#Quorvelin5200 }"
 [ "$(dpkg-deb -f "$deb" Version)" = "${version%% *}" ] || fail "package and program versions differ"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libstdc++6 libc6 qt6-qpa-plugins; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins; do
     [[ "$depends" == *"$package"* ]] || fail "Depends lacks $package: $depends"
 done
+# The hand-over between two starts goes through the system's own local socket.
+[[ "$depends" != *libqt6network6* ]] || fail "Depends has Qt Network: $depends"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the section is not games"
 
 desktop="$root/usr/share/applications/$id.desktop"

@@ -3,52 +3,65 @@
 
 #include "core/start/HandOverMessage.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 
 #include <iostream>
+#include <string>
 
-HandOverServer::HandOverServer(std::unique_ptr<QLocalServer> server, Act act, QObject* parent)
+// One start's connection: what it sent so far, kept until the message is whole.
+struct HandOverServer::Connection
+{
+    core::FileDescriptor socket;
+    std::string received;
+};
+
+HandOverServer::HandOverServer(std::unique_ptr<HandOverListener> server, Act act, QObject* parent)
     : QObject(parent), server_(std::move(server)), act_(std::move(act))
 {
-    connect(server_.get(), &QLocalServer::newConnection, this, &HandOverServer::takeConnections);
+    waiting_ = new QSocketNotifier(qintptr(server_->descriptor()), QSocketNotifier::Read, this);
+    connect(waiting_, &QSocketNotifier::activated, this, &HandOverServer::takeConnections);
     takeConnections();
 }
 
 HandOverServer::~HandOverServer()
 {
-    // Removes the socket file: the next start finds nobody and serves at once.
-    server_->close();
+    // The notifiers go before the descriptors they watch.
+    qDeleteAll(findChildren<QSocketNotifier*>());
 }
 
 void HandOverServer::takeConnections()
 {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
-        read(socket);
+    for (core::FileDescriptor socket = server_->accept(); socket.valid();
+         socket = server_->accept()) {
+        auto* notifier = new QSocketNotifier(qintptr(socket.get()), QSocketNotifier::Read, this);
+        // Owned by the notifier's connection: it goes when the notifier goes.
+        auto connection = std::make_shared<Connection>(Connection{std::move(socket), {}});
+        connect(notifier, &QSocketNotifier::activated, this,
+                [this, notifier, connection] { read(notifier, *connection); });
+        read(notifier, *connection);
     }
 }
 
-void HandOverServer::read(QLocalSocket* socket)
+void HandOverServer::read(QSocketNotifier* notifier, Connection& connection)
 {
-    // Everything so far is kept on the socket until the message is whole.
-    const QByteArray data = socket->peek(qint64(core::kHandOverMaxSize) + 1);
-    const core::HandOverDecoding decoded =
-        core::decodeHandOver(std::string_view(data.constData(), std::size_t(data.size())));
+    const bool open = core::receiveWaiting(connection.socket.get(), connection.received,
+                                           core::kHandOverMaxSize + 1);
+    const core::HandOverDecoding decoded = core::decodeHandOver(connection.received);
     using Status = core::HandOverDecoding::Status;
-    if (decoded.status == Status::Incomplete)
+    if (decoded.status == Status::Incomplete && open)
         return;
-    socket->readAll();
+    notifier->setEnabled(false);
+    notifier->deleteLater();
     if (decoded.status != Status::Complete) {
-        std::cerr << "Quorvelin5200: a request from another start was not understood" << std::endl;
-        socket->disconnectFromServer();
+        if (decoded.status != Status::Incomplete)
+            std::cerr << "Quorvelin5200: a request from another start was not understood"
+                      << std::endl;
+        connection.socket.close();
         return;
     }
     // Answered before the folder opens: opening may ask the user something (a save that
     // failed), and the start that asked is not to wait for that.
-    socket->write(core::kHandOverAnswer.data(), qint64(core::kHandOverAnswer.size()));
-    socket->flush();
-    socket->disconnectFromServer();
+    core::sendWaiting(connection.socket.get(), core::kHandOverAnswer);
+    connection.socket.close();
     act_(decoded.message);
 }

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/start/HandOverClaim.h"
+
 #include <QObject>
 
 #include <functional>
 #include <memory>
 
-class QLocalServer;
 class QLocalSocket;
+class QSocketNotifier;
 
 namespace core {
 struct HandOverMessage;
@@ -23,13 +25,21 @@ public:
     using Act = std::function<void(const core::HandOverMessage&)>;
 
     // server: listening already; requests that came before are taken now.
-    HandOverServer(std::unique_ptr<QLocalServer> server, Act act, QObject* parent = nullptr);
+    HandOverServer(std::unique_ptr<HandOverListener> server, Act act, QObject* parent = nullptr);
     ~HandOverServer() override;
 
 private:
     void takeConnections();
+#ifdef _WIN32
     void read(QLocalSocket* socket);
+#else
+    struct Connection;
+    void read(QSocketNotifier* notifier, Connection& connection);
+#endif
 
-    std::unique_ptr<QLocalServer> server_;
+    std::unique_ptr<HandOverListener> server_;
     Act act_;
+#ifndef _WIN32
+    QSocketNotifier* waiting_ = nullptr;
+#endif
 };

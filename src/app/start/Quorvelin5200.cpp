@@ -14,6 +14,7 @@
 #include "forms/platform/Translations.h"
 #include "forms/platform/UserFolder.h"
 #include "forms/platform/WindowSystemStart.h"
+#include "forms/toolkit/AfterFirstPaint.h"
 #include "forms/toolkit/FormFont.h"
 
 #include <QApplication>
@@ -22,8 +23,6 @@
 #include "app/start/HandOverClaim.h"
 #include "app/start/HandOverServer.h"
 #include "core/start/HandOverMessage.h"
-
-#include <QLocalServer>
 #endif
 
 #include <cstdlib>
@@ -102,11 +101,6 @@ int main(int argc, char** argv)
     std::optional<forms::WindowSystemStart> windowSystemStart(std::in_place, "Quorvelin5200");
     QApplication application(qtArgc, argv);
     windowSystemStart.reset();
-#ifdef QUORVELIN_HAND_OVER
-    // Listening as soon as it can, so that a start just after this one finds it; requests are
-    // read once the window exists.
-    std::unique_ptr<QLocalServer> listening = serve ? claim->listen() : nullptr;
-#endif
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVELIN_APP_ID));
     // Before any window: the texts are translated as the windows are built.
     forms::installTranslations(forms::userLocaleLanguage(), &application);
@@ -125,19 +119,30 @@ int main(int argc, char** argv)
     if (!commandLine.romName.empty())
         formPrincipal->selectRom(commandLine.romName);
     // Not exactly over the windows of the launchers it runs beside (--new-instance), however
-    // they were started: each holds its number while it runs.
-    const OpenWindowSlot windowSlot(OpenWindowSlot::baseHere());
-    if (windowSlot.number() > 0)
-        formPrincipal->openBesideOthers(windowSlot.number());
+    // they were started: each holds its number while it runs. A plain start opens at its kept
+    // place and takes its number once its window is painted.
+    std::optional<OpenWindowSlot> windowSlot;
+    if (commandLine.newInstance) {
+        windowSlot.emplace(OpenWindowSlot::baseHere());
+        if (windowSlot->number() > 0)
+            formPrincipal->openBesideOthers(windowSlot->number());
+    }
     showMainWindow();
 #ifdef QUORVELIN_HAND_OVER
     std::unique_ptr<HandOverServer> server;
-    if (listening)
-        server = std::make_unique<HandOverServer>(
-            std::move(listening), [](const core::HandOverMessage& request) {
-                formPrincipal->takeHandedOver(request.workingDirectory, request.path);
-            });
 #endif
+    // Until then a start at the same moment waits for its turn: it finds this one listening.
+    forms::afterFirstPaint(formPrincipal, [&] {
+        if (!windowSlot)
+            windowSlot.emplace(OpenWindowSlot::baseHere());
+#ifdef QUORVELIN_HAND_OVER
+        if (std::unique_ptr<HandOverListener> listening = serve ? claim->listen() : nullptr)
+            server = std::make_unique<HandOverServer>(
+                std::move(listening), [](const core::HandOverMessage& request) {
+                    formPrincipal->takeHandedOver(request.workingDirectory, request.path);
+                });
+#endif
+    });
     const int result = application.exec();
 #ifdef QUORVELIN_HAND_OVER
     // No request is taken once the window is gone.
