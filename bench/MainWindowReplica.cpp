@@ -3,7 +3,8 @@
 // program's own form (the same geometry, texts and font, the forms' list and radio group), given
 // the font's stand-in and the style's frame image as the program gives them, and shown as the
 // program shows it. No settings, language, stores or hand-over; its buttons do nothing. It runs
-// until it is ended.
+// until it is ended, or with --until-first-paint (for a profile) until its first paint.
+#include "FirstPaint.h"
 #include "forms/toolkit/FormFont.h"
 #include "forms/toolkit/StylePixmaps.h"
 #include "forms/toolkit/WindowFrames.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QWidget>
+
+#include <cstring>
 
 namespace {
 
@@ -40,6 +43,9 @@ int main(int argc, char** argv)
     forms::preloadStylePixmaps();
     ReplicaWindow window;
     window.move(321, 169);
+    QuitOnFirstPaint quit;
+    if (argc == 2 && std::strcmp(argv[1], "--until-first-paint") == 0)
+        window.installEventFilter(&quit);
     window.show();
     return application.exec();
 }
