@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up on a real display: the time from starting a program to its main window being mapped
 // and to its first full frame, for the program and for a bare Qt window with one label, taken in
-// turns in a random order on an Xvfb display of its own. Prints the rows of docs/performance.md,
+// turns in a random order on an Xvfb display of its own, next to the main window's widgets alone
+// (the replica, built from the same form with no logic). Prints the rows of docs/performance.md,
 // medians.
 #include "ChildProcess.h"
 #include "DisplayServer.h"
@@ -30,8 +31,16 @@ using bench::median;
 using bench::medianInterval;
 using bench::withThousands;
 
+enum class Kind
+{
+    Bare,
+    Replica,
+    Program
+};
+
 struct Case
 {
+    Kind kind;
     std::string name;
     int roms;
     const char* program;
@@ -81,10 +90,25 @@ void measure(Case& round, bench::FrameWatch& watch, const std::string& directory
     round.peakMiB.push_back(peak);
 }
 
+// The median of a's first frames less b's, paired by round, and its 95% interval.
+std::string pairedExtra(const Case& a, const Case& b)
+{
+    std::vector<double> extra;
+    for (std::size_t i = 0; i < a.paintedMs.size(); ++i)
+        extra.push_back(a.paintedMs[i] - b.paintedMs[i]);
+    const auto [low, high] = medianInterval(extra);
+    char text[96];
+    std::snprintf(text, sizeof text, "median %+.2f ms, 95%% interval %+.2f to %+.2f ms",
+                  median(extra), low, high);
+    return text;
+}
+
 void printTable(const std::vector<Case>& cases, const std::string& loadBefore)
 {
-    const Case& bare = cases.front();
+    const Case& bare = cases.at(0);
+    const Case& replica = cases.at(1);
     const double bareFrame = median(bare.paintedMs);
+    const double replicaFrame = median(replica.paintedMs);
     const Case* emptyFolder = nullptr;
     std::printf("\nXvfb, %zu rounds, each case once a round in a random order; load average %s "
                 "before, %s after\n\n",
@@ -96,15 +120,19 @@ void printTable(const std::vector<Case>& cases, const std::string& loadBefore)
         std::string compared;
         std::string target;
         std::string verdict;
-        if (&c != &bare && c.roms == 0) {
-            emptyFolder = &c;
-            const double ratio = frame / bareFrame;
+        if (c.kind == Kind::Replica) {
             char text[32];
-            std::snprintf(text, sizeof text, "%.2fx bare", ratio);
+            std::snprintf(text, sizeof text, "%.2fx bare", frame / bareFrame);
             compared = text;
-            target = "<= 1.1x";
-            verdict = ratio <= 1.1 ? "met" : "not met";
-        } else if (&c != &bare && c.roms == 1000 && emptyFolder) {
+        } else if (c.kind == Kind::Program && c.roms == 0) {
+            emptyFolder = &c;
+            const double ratio = frame / replicaFrame;
+            char text[48];
+            std::snprintf(text, sizeof text, "%.2fx replica, %.2fx bare", ratio, frame / bareFrame);
+            compared = text;
+            target = "<= 1.05x replica";
+            verdict = ratio <= 1.05 ? "met" : "not met";
+        } else if (c.kind == Kind::Program && c.roms == 1000 && emptyFolder) {
             const double extra = frame - median(emptyFolder->paintedMs);
             char text[48];
             std::snprintf(text, sizeof text, "%+.1f ms on 0 ROMs", extra);
@@ -120,16 +148,16 @@ void printTable(const std::vector<Case>& cases, const std::string& loadBefore)
                     verdict.c_str());
     }
     // Paired by round, so that the machine's load in that round cancels out.
+    std::printf("\nthe replica minus the bare window, paired by round: %s",
+                pairedExtra(replica, bare).c_str());
+    if (emptyFolder)
+        std::printf("\n0 ROMs minus the replica, paired by round: %s",
+                    pairedExtra(*emptyFolder, replica).c_str());
     for (const Case& c : cases) {
-        if (&c == &bare || !emptyFolder || &c == emptyFolder)
+        if (c.kind != Kind::Program || !emptyFolder || &c == emptyFolder)
             continue;
-        std::vector<double> extra;
-        for (std::size_t i = 0; i < c.paintedMs.size(); ++i)
-            extra.push_back(c.paintedMs[i] - emptyFolder->paintedMs[i]);
-        const auto [low, high] = medianInterval(extra);
-        std::printf("\n%s ROMs minus 0 ROMs, paired by round: median %+.2f ms, 95%% interval "
-                    "%+.2f to %+.2f ms",
-                    withThousands(c.roms).c_str(), median(extra), low, high);
+        std::printf("\n%s ROMs minus 0 ROMs, paired by round: %s", withThousands(c.roms).c_str(),
+                    pairedExtra(c, *emptyFolder).c_str());
     }
     std::printf("\n");
 }
@@ -141,15 +169,24 @@ int main(int argc, char** argv)
     try {
         const Options options = parseOptions(argc, argv);
         std::vector<Case> cases;
-        cases.push_back({"bare window with one label", 0, BARE_LABEL_WINDOW, {}, {}, {}});
+        cases.push_back(
+            {Kind::Bare, "bare window with one label", 0, BARE_LABEL_WINDOW, {}, {}, {}});
+        cases.push_back({Kind::Replica,
+                         "the main window's widgets alone (replica)",
+                         0,
+                         MAIN_WINDOW_REPLICA,
+                         {},
+                         {},
+                         {}});
         for (int roms : options.sizes)
-            cases.push_back({"Quorvelin5200", roms, PROGRAM, {}, {}, {}});
+            cases.push_back({Kind::Program, "Quorvelin5200", roms, PROGRAM, {}, {}, {}});
         std::map<int, std::string> directories;
         for (const Case& c : cases)
             directories[c.roms] = bench::romDirectory(c.roms);
-        // The program reads the per-user stores of a long-time player; the bare window nothing.
+        // The program reads the per-user stores of a long-time player; the bare window and the
+        // replica nothing.
         for (const Case& c : cases)
-            if (c.name == "Quorvelin5200")
+            if (c.kind == Kind::Program)
                 bench::writeLongUseStores(c.home->configuration() + "/quorvelin5200",
                                           bench::romDirectory(1000));
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtBenchmarkMain.h"
 #include "RomDirectory.h"
+#include "UserStores.h"
 #include "app/start/ApplicationWindows.h"
 #include "app/windows/UPrincipal.h"
 #include "core/launch/EmulatorKind.h"
 #include "core/user/ChosenEmulator.h"
+#include "core/user/GameOptions.h"
 #include "core/user/TrustedPrograms.h"
 #include "forms/platform/UserFolder.h"
 #include "forms/run/EmulatorRun.h"
@@ -14,11 +16,15 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -95,41 +101,81 @@ void letTheLauncherCollect()
     }
 }
 
-// A per-user folder of the benchmark's own that trusts program among 100 trusted programs, as a
-// player who has answered for it (and for 99 other folders) has it.
-void trustAmongOthers(const std::string& program, const std::string& configHome)
-{
-    ::setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-    core::TrustedPrograms trusted(forms::userFolder());
-    for (int i = 1; i < 100; ++i)
-        trusted.trust("/home/player/roms/pack " + std::to_string(i) + "/5200",
-                      std::string(64, "0123456789abcdef"[i % 16]));
-    trusted.trust(program, forms::fileSha256(program));
-    trusted.save();
-}
-
 std::size_t openDescriptors()
 {
     const std::filesystem::directory_iterator entries("/proc/self/fd");
     return std::size_t(std::distance(begin(entries), end(entries)));
 }
 
-// The Play handler: reading the controls, building the command, finding the emulator and
-// starting it; the emulator is the same small program, found in the current directory, where
-// the player trusts it (its contents checked at each Play).
-void BM_Play_Handler(benchmark::State& state)
+// Two ROMs of folder, by name.
+std::pair<std::string, std::string> firstTwoRoms(const std::string& folder)
 {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name.size() > 4 &&
+            name.compare(name.size() - 4, 4, ".txt") && name.front() != '.')
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return {names.at(0), names.at(1)};
+}
+
+// The per-user stores of a long-time player, in a folder of the benchmark's own: 1,000 games'
+// options (the ROM folder's), 100 trusted folder programs and, among them, the folder's own
+// emulator, as a player who has answered for it has it. The game without options of its own has
+// none kept; the game with them has its own, other than the folder's.
+void writePlayerStores(const std::string& romFolder, const std::string& emulator,
+                       const std::string& configHome, const std::string& withoutOwn,
+                       const std::string& withOwn)
+{
+    ::setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+    std::filesystem::remove_all(configHome);
+    std::filesystem::create_directories(configHome);
+    const std::string userFolder = forms::userFolder();
+    bench::writeLongUseStores(userFolder, romFolder);
+    core::GameOptions games(userFolder);
+    games.load();
+    games.forget(romFolder, withoutOwn);
+    core::OptionValues own;
+    own.controlIndex = 2;
+    own.ticked[1] = true;
+    own.mouse = "40";
+    own.frame = "2";
+    own.top = "16";
+    games.keep(romFolder, withOwn, own);
+    games.save();
+    core::TrustedPrograms trusted(userFolder);
+    trusted.trust(emulator, forms::fileSha256(emulator));
+    trusted.save();
+}
+
+// Play of a chosen game as a player plays it, in a folder of 1,000 ROMs: reading the controls,
+// the shown game's options taken into the store first (state.range(0) 1: a game with options of
+// its own, which the controls show; 0: one without), building the command, finding the emulator
+// and starting it. The emulator is the same small program, found in the ROM folder, where the
+// player trusts it (its contents checked at each Play).
+void BM_Play_Game(benchmark::State& state)
+{
+    const bool ownOptions = state.range(0) == 1;
     const std::string dir = bench::romDirectory(1000);
     const std::string emulator = dir + "/5200";
     // Unlinked first: an emulator of an earlier run may still be executing.
     std::filesystem::remove(emulator);
     std::filesystem::copy_file(TINY_PROGRAM, emulator);
-    trustAmongOthers(emulator, (std::filesystem::path(dir).parent_path() / "play-config").string());
+    const auto [withoutOwn, withOwn] = firstTwoRoms(dir);
+    writePlayerStores(dir, emulator,
+                      (std::filesystem::path(dir).parent_path() / "play-config").string(),
+                      withoutOwn, withOwn);
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir);
     createApplicationWindows();
     formPrincipal->show();
     QApplication::processEvents(); // the first paint, which starts the painting threads
+    auto* list = formPrincipal->findChild<forms::TFileListBox*>("listaArquivos");
+    if (!list->selectName(ownOptions ? withOwn : withoutOwn) ||
+        list->isMarked(list->itemIndex()) != ownOptions)
+        state.SkipWithError("the game is not listed as it should be");
     letTheLauncherCollect();
     const std::size_t descriptors = openDescriptors();
     for (auto _ : state) {
@@ -189,7 +235,7 @@ void BM_Play_Kind(benchmark::State& state)
 
 BENCHMARK(BM_Play_Spawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Play_SpawnWatched)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Play_Handler)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Play_Game)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Play_Kind)
     ->DenseRange(0, int(core::kEmulatorKinds.size()) - 1)
     ->Unit(benchmark::kMicrosecond);

@@ -45,11 +45,16 @@ rows.append(("Peak memory above the bare program, 100,000 ROMs",
              f"{counters['BM_Startup_Program/100000']:.1f} MiB",
              f"{counters['BM_Startup_Bare/100000']:.1f} MiB", f"+{extra:.1f} MiB", "<= +20 MiB",
              "met" if extra <= 20 else "NOT met"))
-ratio_row("Play to emulator started", "BM_Play_Handler", "BM_Play_Spawn", 1.2)
-watched = median["BM_Play_Handler"] / median["BM_Play_SpawnWatched"]
-rows.append(("(for reference) Play against the spawn in a session, with a pipe and a watch",
-             f"{median['BM_Play_Handler']:.3g} us", f"{median['BM_Play_SpawnWatched']:.3g} us",
-             f"{watched:.2f}x", "", ""))
+# Play of a chosen game in a folder of 1,000 ROMs, one without and one with options of its own.
+for arg, what in [(0, "without"), (1, "with")]:
+    ratio_row(f"Play to emulator started, a game {what} options of its own",
+              f"BM_Play_Game/{arg}", "BM_Play_Spawn", 1.2)
+for arg, what in [(0, "without"), (1, "with")]:
+    watched = median[f"BM_Play_Game/{arg}"] / median["BM_Play_SpawnWatched"]
+    rows.append((f"(for reference) Play of a game {what} options of its own against the spawn "
+                 "in a session, with a pipe and a watch",
+                 f"{median[f'BM_Play_Game/{arg}']:.3g} us",
+                 f"{median['BM_Play_SpawnWatched']:.3g} us", f"{watched:.2f}x", "", ""))
 # Play of a chosen game on each kind of emulator, against the original kind's.
 for index, name in enumerate(["MAME", "atari800", "Altirra", "an own command"], start=1):
     ratio_row(f"Play on {name}, against the original 5200", f"BM_Play_Kind/{index}",
