@@ -11,6 +11,9 @@ cd "$build"
 export QT_QPA_PLATFORM=offscreen
 # The probes remember folders and keep per-user settings: in a place of their own, not the user's.
 export XDG_CONFIG_HOME="$build/bench-config"
+# Fresh for each run: a store left by an earlier run would give a game options the run says it
+# has none of, and that row would be dropped.
+rm -rf "$XDG_CONFIG_HOME"
 mkdir -p "$XDG_CONFIG_HOME"
 results="$build/bench-results"
 mkdir -p "$results"
