@@ -3,19 +3,12 @@
 
 #include "core/start/HandOverMessage.h"
 #include "core/start/HandOverName.h"
+#include "forms/platform/PipeServerOwner.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-
-#ifdef _WIN32
-#include "forms/platform/PipeServerOwner.h"
-#else
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -24,24 +17,6 @@ QString socketPath(const QString& socketName)
     // A bare name lives in Qt's default folder for sockets, the temporary one.
     return QDir::isAbsolutePath(socketName) ? socketName
                                             : QDir(QDir::tempPath()).filePath(socketName);
-}
-
-// Without XDG_RUNTIME_DIR the socket is in the shared temporary folder, where another user could
-// have put one of the same name first: a request (a path of this user's) goes only to the
-// user's own launcher.
-bool foreignSocket(const QString& path)
-{
-#ifndef _WIN32
-    struct stat status
-    {
-    };
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 &&
-           status.st_uid != ::getuid();
-#else
-    // A pipe's owner is known only once connected: see servedByThisUser.
-    (void)path;
-    return false;
-#endif
 }
 
 } // namespace
@@ -55,24 +30,13 @@ HandOverClaim::~HandOverClaim() = default;
 
 QString HandOverClaim::socketNameHere()
 {
-#ifdef _WIN32
     // A pipe name, never a file: one per user and session.
     return QString::fromStdString(core::handOverSocketName(
         {}, qEnvironmentVariable("USERNAME").toStdString(), forms::thisSessionName()));
-#else
-    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (display.isEmpty())
-        display = qEnvironmentVariable("DISPLAY");
-    return QString::fromStdString(
-        core::handOverSocketName(qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString(),
-                                 std::to_string(::getuid()), display.toStdString()));
-#endif
 }
 
 HandOverClaim::Outcome HandOverClaim::handOver(const core::HandOverMessage& request)
 {
-    if (foreignSocket(socketPath(name_)))
-        return Outcome::RunAlone;
     // A second start that waits longer starts a launcher of its own instead.
     const QDeadlineTimer deadline(waitMilliseconds_);
     // Held from the look until listening, so that a launcher starting at the same moment finds
@@ -85,10 +49,9 @@ HandOverClaim::Outcome HandOverClaim::handOver(const core::HandOverMessage& requ
         return Outcome::Serve; // nobody listens: a socket left behind is replaced
     // A launcher is there: it is not to be replaced, whatever it answers.
     lock_.unlock();
-#ifdef _WIN32
+    // A pipe's owner is known only once connected.
     if (!forms::servedByThisUser(socket.socketDescriptor()))
         return Outcome::RunAlone;
-#endif
     const std::string data = core::encodeHandOver(request);
     socket.write(data.data(), qint64(data.size()));
     QByteArray answer;
