@@ -54,13 +54,7 @@ void GameOptionsShown::showFolderOptions()
 void GameOptionsShown::takeShownGame()
 {
     if (showsGame())
-        takeShownGame(steps_.read());
-}
-
-void GameOptionsShown::takeShownGame(const core::OptionValues& values)
-{
-    if (showsGame())
-        store_.keep(folder_, shown_, values);
+        store_.keep(folder_, shown_, steps_.read());
 }
 
 std::optional<core::EmulatorSetup> GameOptionsShown::shownGameEmulator() const

@@ -51,8 +51,6 @@ public:
     void showFolderOptions();
     // What the controls show becomes the shown game's options, in memory.
     void takeShownGame();
-    // The same with values in place of what the controls show.
-    void takeShownGame(const core::OptionValues& values);
     // The game whose options the controls show (empty: none).
     const std::string& shownGame() const { return shown_; }
     // The shown game's own emulator; and another for it, which only a game shown takes (false

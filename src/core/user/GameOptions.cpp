@@ -196,12 +196,14 @@ std::vector<std::string> GameOptions::refusedIn(const std::string& folder) const
 }
 
 std::vector<StoreRecord> GameOptions::recordsToSave(const OptionValues* keepingFrom,
-                                                    std::vector<UnsavedGameNumber>* unsaved)
+                                                    std::vector<UnsavedGameNumber>* unsaved,
+                                                    std::vector<OptionValues>& written) const
 {
     std::vector<StoreRecord> records;
     records.reserve(count_);
-    for (auto& [folder, games] : folders_)
-        for (auto& [fileName, game] : games) {
+    written.reserve(count_);
+    for (const auto& [folder, games] : folders_)
+        for (const auto& [fileName, game] : games) {
             OptionValues values = game.values;
             if (keepingFrom) {
                 KeptNumbers kept = keepRefusedNumbers(game.values, game.saved, *keepingFrom);
@@ -222,21 +224,25 @@ std::vector<StoreRecord> GameOptions::recordsToSave(const OptionValues* keepingF
             }
             record.emplace_back(game.twoChips ? kTwoChips : std::string_view());
             records.push_back(std::move(record));
-            game.saved = std::move(values);
+            written.push_back(std::move(values));
         }
     return records;
 }
 
+void GameOptions::markSaved(std::vector<OptionValues> written)
+{
+    auto next = written.begin();
+    for (auto& inFolder : folders_)
+        for (auto& game : inFolder.second)
+            game.second.saved = std::move(*next++);
+}
+
 void GameOptions::write(const OptionValues* keepingFrom, std::vector<UnsavedGameNumber>* unsaved)
 {
-    // The file holds what it held before when the write fails.
-    const std::map<std::string, Folder> before = folders_;
-    try {
-        file_.write(recordsToSave(keepingFrom, unsaved));
-    } catch (...) {
-        folders_ = before;
-        throw;
-    }
+    std::vector<OptionValues> written;
+    file_.write(recordsToSave(keepingFrom, unsaved, written));
+    // Only once written: a write that fails leaves the file as it was.
+    markSaved(std::move(written));
 }
 
 void GameOptions::save()
@@ -263,7 +269,12 @@ std::optional<PreparedWrite> GameOptions::prepareKeepingRefused(const OptionValu
     if (!changed_)
         return std::nullopt;
     std::vector<UnsavedGameNumber> unsaved;
-    return file_.prepareWrite(recordsToSave(&defaults, &unsaved));
+    std::vector<OptionValues> written;
+    std::optional<PreparedWrite> write =
+        file_.prepareWrite(recordsToSave(&defaults, &unsaved, written));
+    // Taken as written: a background write that fails is done again by the next full save.
+    markSaved(std::move(written));
+    return write;
 }
 
 } // namespace core

@@ -91,10 +91,14 @@ private:
 
     const Game* gameOf(const std::string& folder, const std::string& fileName) const;
     Game* gameOf(const std::string& folder, const std::string& fileName);
-    // The records to write, each game's values as saved from now on: as typed, or with refused
-    // numbers kept (told in unsaved) when keepingFrom gives the defaults.
+    // The records to write, each game's values as they go into them appended to written (in the
+    // store's order): as typed, or with refused numbers kept (told in unsaved) when keepingFrom
+    // gives the defaults.
     std::vector<StoreRecord> recordsToSave(const OptionValues* keepingFrom,
-                                           std::vector<UnsavedGameNumber>* unsaved);
+                                           std::vector<UnsavedGameNumber>* unsaved,
+                                           std::vector<OptionValues>& written) const;
+    // Each game's values as the file holds them from now on, in the store's order.
+    void markSaved(std::vector<OptionValues> written);
     void write(const OptionValues* keepingFrom, std::vector<UnsavedGameNumber>* unsaved);
 
     UserFile file_;
