@@ -105,7 +105,7 @@ start_x() {
 start_window_manager() {
     openbox --sm-disable >"$work/openbox.out" 2>&1 &
     wm_pid=$!
-    pids+=($!)
+    pids+=("$wm_pid")
     for _ in $(seq 1 400); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.05

@@ -22,7 +22,7 @@
 #include <csignal>
 
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>

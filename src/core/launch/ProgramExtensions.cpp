@@ -35,7 +35,7 @@ bool isStartableExtension(const std::string& extension)
 
 } // namespace
 
-std::vector<std::string> windowsProgramNames(const std::string& name, const std::string& pathExt)
+std::vector<std::string> startableProgramExtensions(const std::string& pathExt)
 {
     std::vector<std::string> extensions = splitList(pathExt);
     extensions.erase(std::remove_if(extensions.begin(), extensions.end(),
@@ -43,6 +43,12 @@ std::vector<std::string> windowsProgramNames(const std::string& name, const std:
                      extensions.end());
     if (extensions.empty())
         extensions = splitList(kDefaultPathExt);
+    return extensions;
+}
+
+std::vector<std::string> windowsProgramNames(const std::string& name, const std::string& pathExt)
+{
+    const std::vector<std::string> extensions = startableProgramExtensions(pathExt);
     std::vector<std::string> names;
     if (std::any_of(extensions.begin(), extensions.end(),
                     [&](const std::string& extension) { return endsWithNoCase(name, extension); }))

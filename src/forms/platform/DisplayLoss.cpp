@@ -12,8 +12,7 @@ namespace {
 
 std::function<void()> saveNow;
 QtMessageHandler passOn = nullptr;
-bool saving = false;
-bool saved = false;
+bool saved = false; // or being saved: once only
 
 // What Qt's platform plugins say just before they end the program: the X11 one from its event
 // dispatch and from Xlib's I/O error handler, the Wayland one when the compositor is gone.
@@ -26,13 +25,11 @@ bool saysDisplayBroke(const QString& message)
 void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     // Only the GUI thread may read the windows; a message the save itself causes passes on.
-    if ((type == QtWarningMsg || type == QtFatalMsg) && !saving && !saved && saveNow &&
+    if ((type == QtWarningMsg || type == QtFatalMsg) && !saved && saveNow &&
         saysDisplayBroke(message) && QCoreApplication::instance() &&
         QThread::currentThread() == QCoreApplication::instance()->thread()) {
-        saving = true;
-        saveNow();
-        saving = false;
         saved = true;
+        saveNow();
     }
     if (passOn)
         passOn(type, context, message);

@@ -10,9 +10,19 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace forms {
 namespace {
+
+// The extensions the check took, as the player reads them: ".COM, .EXE, .BAT, .CMD".
+QString startableList(const std::string& pathExt)
+{
+    QStringList extensions;
+    for (const std::string& extension : core::startableProgramExtensions(pathExt))
+        extensions << QString::fromStdString(extension);
+    return extensions.join(QStringLiteral(", "));
+}
 
 QString tr(const char* text)
 {
@@ -26,8 +36,8 @@ QString programFault(const QString& picked)
     const QString path = QDir::toNativeSeparators(picked);
     if (QFileInfo(picked).isDir())
         return {};
-    const auto fault =
-        core::programFileFault(toSystemText(path), core::programExtensionsOfProcess());
+    const std::string pathExt = core::programExtensionsOfProcess();
+    const auto fault = core::programFileFault(toSystemText(path), pathExt);
     if (!fault)
         return {};
     switch (*fault) {
@@ -39,8 +49,7 @@ QString programFault(const QString& picked)
         return tr("%1 cannot be the emulator: it is not marked as executable.").arg(path);
     case core::ProgramFileFault::NotAProgramName:
         return tr("%1 cannot be the emulator: it is not a program (its name ends in none of %2).")
-            .arg(path,
-                 QString::fromLatin1(core::kDefaultPathExt).replace(';', QStringLiteral(", ")));
+            .arg(path, startableList(pathExt));
     }
     return {};
 }

@@ -28,15 +28,18 @@ TrustAnswer askToTrust(const std::string& program, const std::optional<std::stri
                        bool changed)
 {
     const QFileInfo file(fromSystemText(program));
-    const char* says = changed ? "This ROM folder's own emulator program has changed since you "
-                                 "trusted it:\n%1\n%2 bytes, modified %3\n\nRun it only if you "
-                                 "know why it changed."
-                               : "This ROM folder holds an emulator program of its own:\n%1\n%2 "
-                                 "bytes, modified %3\n\nRun it only if you know where it came "
-                                 "from.";
+    // Each text whole, where the translation tools find it.
+    const QString says =
+        changed ? QCoreApplication::translate(
+                      "forms::TrustBox",
+                      "This ROM folder's own emulator program has changed since you trusted "
+                      "it:\n%1\n%2 bytes, modified %3\n\nRun it only if you know why it changed.")
+                : QCoreApplication::translate(
+                      "forms::TrustBox",
+                      "This ROM folder holds an emulator program of its own:\n%1\n%2 bytes, "
+                      "modified %3\n\nRun it only if you know where it came from.");
     const QString text =
-        QCoreApplication::translate("forms::TrustBox", says)
-            .arg(shownPath(program), QLocale().toString(file.size()),
+        says.arg(shownPath(program), QLocale().toString(file.size()),
                  file.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     QMessageBox box(QMessageBox::Warning, applicationTitle(), text, QMessageBox::NoButton);
     box.setObjectName(QStringLiteral("trustProgram"));

@@ -32,6 +32,9 @@ private:
     void lookAgain()
     {
         QTimer::singleShot(0, this, [this] {
+            // A window both hidden and destroyed asks twice: the first answer is the one.
+            if (!then_)
+                return;
             if (watched_)
                 watched_->removeEventFilter(this);
             watched_ = QApplication::activeModalWidget();

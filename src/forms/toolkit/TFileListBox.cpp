@@ -66,9 +66,10 @@ void TFileListBox::describeEmptiness()
 
 void TFileListBox::reread()
 {
-    model_->setNames(core::listNames(directory_, mask_));
+    core::NameList names = core::listNames(directory_, mask_);
+    // Filled before the model's reset, whose listeners (the description among them) see it so.
     filled_ = true;
-    describeEmptiness();
+    model_->setNames(std::move(names));
 }
 
 void TFileListBox::rereadKeepingSelection()
