@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -67,9 +66,7 @@ void KeptWindowPlace::restore()
 
 void KeptWindowPlace::stepAside(int times)
 {
-    const int titleBar = margins_.top() > 0
-                             ? margins_.top()
-                             : window_->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int titleBar = forms::titleBarHeight(window_, margins_.top());
     // Before the window is shown: placed by its own area where it was restored, else by its
     // frame's top-left (as move() places a window not yet shown), the frame's size a guess.
     const QRect frame = placedOwnArea_

@@ -9,6 +9,7 @@
 #include "forms/run/EmulatorFailure.h"
 #include "forms/run/FailureWindowPlace.h"
 #include "forms/run/OutputTailView.h"
+#include "forms/toolkit/ScreenFit.h"
 #include "forms/toolkit/WindowFrames.h"
 
 #include <QDialogButtonBox>
@@ -43,8 +44,7 @@ OutputTailView* errorOutputView(const std::string& tail)
     return view;
 }
 
-// As large as its contents ask, as far as the screen allows; beside the main window, or a step on
-// from the last failure window still open.
+// As large as its contents ask, as far as the screen allows; placed by failureWindowPlace.
 void sizeAndPlace(QWidget* window, const QWidget* mainWindow, const std::vector<QRect>& openFrames)
 {
     const QScreen* screen = mainWindow->screen();
@@ -56,9 +56,7 @@ void sizeAndPlace(QWidget* window, const QWidget* mainWindow, const std::vector<
     const QSize frame = mainFrame.size() - mainWindow->geometry().size();
     // Not adjustSize(), which caps a window at two thirds of the screen.
     window->resize(window->sizeHint().boundedTo(available.size() - frame));
-    const int titleBar = mainWindow->geometry().top() - mainFrame.top();
-    const int step =
-        titleBar > 0 ? titleBar : window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int step = titleBarHeight(window, mainWindow->geometry().top() - mainFrame.top());
     window->move(
         failureWindowPlace(mainFrame, available, window->size() + frame, openFrames, step));
 }

@@ -13,11 +13,6 @@
 namespace forms {
 namespace {
 
-long long area(const QRect& rect)
-{
-    return rect.isEmpty() ? 0 : static_cast<long long>(rect.width()) * rect.height();
-}
-
 // What a candidate hides (the most of any one window, as a share of it, then the area in all),
 // then how far it is from where a player looks for it: beside the main window on its right,
 // else its left, below, above; the nearer to the main window and the more level with its top

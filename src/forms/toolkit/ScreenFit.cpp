@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QSize>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -29,6 +30,16 @@ QRect keptFrameOnScreen(const QRect& frame, const QSize& smallest, const QRect& 
     return fittedInto(QRect(frame.topLeft(), size), available);
 }
 
+long long area(const QRect& rect)
+{
+    return rect.isEmpty() ? 0 : static_cast<long long>(rect.width()) * rect.height();
+}
+
+int titleBarHeight(const QWidget* window, int frameTop)
+{
+    return frameTop > 0 ? frameTop : window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+}
+
 QRect screenHolding(const QRect& frame, const std::vector<QRect>& availables, int stored)
 {
     if (availables.empty())
@@ -36,11 +47,10 @@ QRect screenHolding(const QRect& frame, const std::vector<QRect>& availables, in
     const QRect* best = nullptr;
     long long bestArea = 0;
     for (const QRect& available : availables) {
-        const QRect shared = available.intersected(frame);
-        const long long area = shared.isEmpty() ? 0 : 1LL * shared.width() * shared.height();
-        if (area > bestArea) {
+        const long long held = area(available.intersected(frame));
+        if (held > bestArea) {
             best = &available;
-            bestArea = area;
+            bestArea = held;
         }
     }
     if (best)

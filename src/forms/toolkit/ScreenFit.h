@@ -9,6 +9,13 @@ class QWidget;
 
 namespace forms {
 
+// The pixels rect covers; 0 for an empty one.
+long long area(const QRect& rect);
+
+// The height of a window's title bar: frameTop, the frame's top margin where the window manager
+// gave one, else the style's.
+int titleBarHeight(const QWidget* window, int frameTop);
+
 // rect moved just enough to lie wholly within available (its top-left kept inside when it is
 // the larger of the two); unchanged when it already does.
 QRect fittedInto(const QRect& rect, const QRect& available);
