@@ -9,7 +9,6 @@
 #include "core/user/RecentFolders.h"
 #include "forms/platform/UserFolder.h"
 #include "forms/toolkit/ButtonKeys.h"
-#include "forms/toolkit/MenuKey.h"
 #include "forms/toolkit/StylePixmaps.h"
 
 #include <QGuiApplication>
@@ -26,7 +25,6 @@ void createMainWindow(std::vector<std::string> recentFolders)
 {
     useProgramIcon();
     forms::installButtonKeys();
-    forms::installMenuKey();
     forms::preloadStylePixmaps();
     formPrincipal = new TformPrincipal(std::move(recentFolders));
 }

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -48,7 +49,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::KeyPress)
-            return returnPressed(watched, static_cast<QKeyEvent*>(event));
+            return returnPressed(watched, static_cast<QKeyEvent*>(event)) ||
+                   menuKeyPressed(watched, static_cast<QKeyEvent*>(event));
         if (event->type() == QEvent::Shortcut)
             return acceleratorPressed(watched, static_cast<QShortcutEvent*>(event));
         return false;
@@ -63,6 +65,23 @@ private:
             (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter))
             return false;
         button->click();
+        return true;
+    }
+
+    static bool menuKeyPressed(QObject* watched, const QKeyEvent* event)
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || event->key() != Qt::Key_F10 ||
+            (event->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+            return false;
+        // An open menu takes the keys itself.
+        if (QApplication::activePopupWidget() || !widget->isEnabled())
+            return false;
+        // Where Qt puts the Menu key's menu: at the current item or the text cursor.
+        const QPoint at = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at),
+                                  event->modifiers());
+        QApplication::sendEvent(widget, &request);
         return true;
     }
 
