@@ -126,6 +126,25 @@ void TFileListBox::changeEvent(QEvent* event)
         model_->setMarks(marked_, markFont(font()), markWhy_);
 }
 
+void TFileListBox::setKnownCartridges(core::KnownCartridges known)
+{
+    known_ = std::move(known);
+    emit knownCartridgesChanged();
+}
+
+const core::KnownCartridge* TFileListBox::knownCartridgeAt(int row) const
+{
+    if (row < 0 || row >= count() || !model_->appendedPath(row).empty())
+        return nullptr;
+    const auto found = known_.find(std::string(model_->name(row)));
+    return found == known_.end() ? nullptr : &found->second;
+}
+
+const core::KnownCartridge* TFileListBox::selectedKnownCartridge() const
+{
+    return knownCartridgeAt(itemIndex());
+}
+
 void TFileListBox::appendPaths(const std::vector<std::string>& paths)
 {
     model_->appendPaths(paths);

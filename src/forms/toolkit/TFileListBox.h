@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/known/KnownCartridge.h"
+
 #include <QListView>
 
 #include <string>
@@ -56,10 +58,20 @@ public:
     std::string selectedPath() const;
     const std::string& directory() const { return directory_; }
 
+    // What the list of known cartridges says of the images of the list's own folder, by name.
+    // Kept over a reread until set again.
+    void setKnownCartridges(core::KnownCartridges known);
+    const core::KnownCartridges& knownCartridges() const { return known_; }
+    // The known cartridge of a row, or of the selected row; nothing for a game not known.
+    const core::KnownCartridge* knownCartridgeAt(int row) const;
+    const core::KnownCartridge* selectedKnownCartridge() const;
+
 signals:
     // A double-click anywhere in the list, on a row or not, or Return or Enter while the list has
     // the focus; it acts on the selected row.
     void dblClick();
+    // setKnownCartridges() gave the list what is known of its images.
+    void knownCartridgesChanged();
 
 protected:
     // The user moves the selection but never clears it; only reread() and the program do.
@@ -81,6 +93,7 @@ private:
     std::string mask_ = "*";
     QString emptyText_;
     std::vector<std::string> marked_;
+    core::KnownCartridges known_;
     QString markWhy_;
     int itemHeight_ = 13;
     bool filled_ = false;
