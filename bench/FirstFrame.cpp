@@ -35,7 +35,9 @@ enum class Kind
 {
     Bare,
     Replica,
-    Program
+    Program,
+    // Another build of the program (--against): the release before a change, side by side.
+    Against
 };
 
 struct Case
@@ -56,6 +58,7 @@ struct Options
 {
     int rounds = 101;
     std::vector<int> sizes = {0, 1000, 100000};
+    std::string against;
 };
 
 Options parseOptions(int argc, char** argv)
@@ -70,8 +73,11 @@ Options parseOptions(int argc, char** argv)
             std::istringstream list(arg.substr(8));
             for (std::string size; std::getline(list, size, ',');)
                 options.sizes.push_back(std::stoi(size));
+        } else if (arg.rfind("--against=", 0) == 0) {
+            options.against = arg.substr(10);
         } else {
-            throw std::runtime_error("usage: first_frame [--rounds=N] [--sizes=0,1000,...]");
+            throw std::runtime_error(
+                "usage: first_frame [--rounds=N] [--sizes=0,1000,...] [--against=PROGRAM]");
         }
     }
     return options;
@@ -159,6 +165,14 @@ void printTable(const std::vector<Case>& cases, const std::string& loadBefore)
         std::printf("\n%s ROMs minus 0 ROMs, paired by round: %s", withThousands(c.roms).c_str(),
                     pairedExtra(c, *emptyFolder).c_str());
     }
+    for (const Case& other : cases) {
+        if (other.kind != Kind::Against)
+            continue;
+        for (const Case& c : cases)
+            if (c.kind == Kind::Program && c.roms == other.roms)
+                std::printf("\n%s ROMs, this build minus the other, paired by round: %s",
+                            withThousands(c.roms).c_str(), pairedExtra(c, other).c_str());
+    }
     std::printf("\n");
 }
 
@@ -180,13 +194,17 @@ int main(int argc, char** argv)
                          {}});
         for (int roms : options.sizes)
             cases.push_back({Kind::Program, "Quorvelin5200", roms, PROGRAM, {}, {}, {}});
+        if (!options.against.empty())
+            for (int roms : options.sizes)
+                cases.push_back(
+                    {Kind::Against, "other build", roms, options.against.c_str(), {}, {}, {}});
         std::map<int, std::string> directories;
         for (const Case& c : cases)
             directories[c.roms] = bench::romDirectory(c.roms);
         // The program reads the per-user stores of a long-time player; the bare window and the
         // replica nothing.
         for (const Case& c : cases)
-            if (c.kind == Kind::Program)
+            if (c.kind == Kind::Program || c.kind == Kind::Against)
                 bench::writeLongUseStores(c.home->configuration() + "/quorvelin5200",
                                           bench::romDirectory(1000));
 
