@@ -164,6 +164,10 @@ Führen Sie es nur aus, wenn Sie wissen, warum es sich geändert hat.</translati
         <translation>%1 hat %2 Bytes: %3 startet nur Module mit 4, 8, 16, 32 oder 40 KiB, und dies ist keins davon.</translation>
     </message>
     <message>
+        <source>%1 is %2 bytes, which does not fit the cartridge type the list of known cartridges gives it.</source>
+        <translation>%1 hat %2 Bytes, was nicht zu dem Modultyp passt, den ihm die Liste bekannter Module gibt.</translation>
+    </message>
+    <message>
         <source>The size of %1 cannot be read, and %2 needs it to know the cartridge&apos;s type.</source>
         <translation>Die Größe von %1 lässt sich nicht lesen, und %2 braucht sie, um den Modultyp zu kennen.</translation>
     </message>
@@ -282,6 +286,36 @@ Grund: %2</translation>
     <message>
         <source>16 KiB cartridge of t&amp;wo chips</source>
         <translation>16-KiB-Modul aus &amp;zwei Chips</translation>
+    </message>
+    <message>
+        <source>The list of known cartridges says this cartridge is of two chips.</source>
+        <translation>Laut der Liste bekannter Module besteht dieses Modul aus zwei Chips.</translation>
+    </message>
+    <message>
+        <source>The list of known cartridges says this cartridge is of one chip.</source>
+        <translation>Laut der Liste bekannter Module besteht dieses Modul aus einem Chip.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsHeading</name>
+    <message>
+        <source>Options for this folder</source>
+        <translation>Optionen für diesen Ordner</translation>
+    </message>
+    <message>
+        <source>Options for %1</source>
+        <translation>Optionen für %1</translation>
+    </message>
+</context>
+<context>
+    <name>BountyBobOffer</name>
+    <message>
+        <source>%1 needs “%2”.</source>
+        <translation>%1 braucht „%2“.</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>Ankreuzen</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,10 @@ Ejecútelo solo si sabe por qué ha cambiado.</translation>
         <translation>%1 tiene %2 bytes: %3 solo inicia cartuchos de 4, 8, 16, 32 o 40 KiB, y este no es ninguno.</translation>
     </message>
     <message>
+        <source>%1 is %2 bytes, which does not fit the cartridge type the list of known cartridges gives it.</source>
+        <translation>%1 tiene %2 bytes, lo que no encaja con el tipo de cartucho que le da la lista de cartuchos conocidos.</translation>
+    </message>
+    <message>
         <source>The size of %1 cannot be read, and %2 needs it to know the cartridge&apos;s type.</source>
         <translation>No se puede leer el tamaño de %1, y %2 lo necesita para saber el tipo de cartucho.</translation>
     </message>
@@ -282,6 +286,36 @@ Motivo: %2</translation>
     <message>
         <source>16 KiB cartridge of t&amp;wo chips</source>
         <translation>Cartucho de 16 KiB de &amp;dos chips</translation>
+    </message>
+    <message>
+        <source>The list of known cartridges says this cartridge is of two chips.</source>
+        <translation>La lista de cartuchos conocidos dice que este cartucho es de dos chips.</translation>
+    </message>
+    <message>
+        <source>The list of known cartridges says this cartridge is of one chip.</source>
+        <translation>La lista de cartuchos conocidos dice que este cartucho es de un chip.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsHeading</name>
+    <message>
+        <source>Options for this folder</source>
+        <translation>Opciones de esta carpeta</translation>
+    </message>
+    <message>
+        <source>Options for %1</source>
+        <translation>Opciones de %1</translation>
+    </message>
+</context>
+<context>
+    <name>BountyBobOffer</name>
+    <message>
+        <source>%1 needs “%2”.</source>
+        <translation>%1 necesita «%2».</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>Marcarla</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,10 @@ Ne l’exécutez que si vous savez pourquoi il a changé.</translation>
         <translation>%1 fait %2 octets : %3 ne démarre que des cartouches de 4, 8, 16, 32 ou 40 Kio, et ce n’en est aucune.</translation>
     </message>
     <message>
+        <source>%1 is %2 bytes, which does not fit the cartridge type the list of known cartridges gives it.</source>
+        <translation>%1 fait %2 octets, ce qui ne correspond pas au type de cartouche que lui donne la liste des cartouches connues.</translation>
+    </message>
+    <message>
         <source>The size of %1 cannot be read, and %2 needs it to know the cartridge&apos;s type.</source>
         <translation>La taille de %1 ne peut pas être lue, et %2 en a besoin pour connaître le type de la cartouche.</translation>
     </message>
@@ -282,6 +286,36 @@ Raison : %2</translation>
     <message>
         <source>16 KiB cartridge of t&amp;wo chips</source>
         <translation>Cartouche de 16 Kio à &amp;deux puces</translation>
+    </message>
+    <message>
+        <source>The list of known cartridges says this cartridge is of two chips.</source>
+        <translation>La liste des cartouches connues indique que cette cartouche est à deux puces.</translation>
+    </message>
+    <message>
+        <source>The list of known cartridges says this cartridge is of one chip.</source>
+        <translation>La liste des cartouches connues indique que cette cartouche est à une puce.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsHeading</name>
+    <message>
+        <source>Options for this folder</source>
+        <translation>Options de ce dossier</translation>
+    </message>
+    <message>
+        <source>Options for %1</source>
+        <translation>Options de %1</translation>
+    </message>
+</context>
+<context>
+    <name>BountyBobOffer</name>
+    <message>
+        <source>%1 needs “%2”.</source>
+        <translation>%1 a besoin de « %2 ».</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>Cocher</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,10 @@ Execute-o só se souber porque mudou.</translation>
         <translation>%1 tem %2 bytes: %3 só inicia cartuchos de 4, 8, 16, 32 ou 40 KiB, e este não é nenhum deles.</translation>
     </message>
     <message>
+        <source>%1 is %2 bytes, which does not fit the cartridge type the list of known cartridges gives it.</source>
+        <translation>%1 tem %2 bytes, o que não corresponde ao tipo de cartucho que a lista de cartuchos conhecidos lhe dá.</translation>
+    </message>
+    <message>
         <source>The size of %1 cannot be read, and %2 needs it to know the cartridge&apos;s type.</source>
         <translation>Não é possível ler o tamanho de %1, e %2 precisa dele para saber o tipo do cartucho.</translation>
     </message>
@@ -282,6 +286,36 @@ Motivo: %2</translation>
     <message>
         <source>16 KiB cartridge of t&amp;wo chips</source>
         <translation>Cartucho de 16 KiB de &amp;dois chips</translation>
+    </message>
+    <message>
+        <source>The list of known cartridges says this cartridge is of two chips.</source>
+        <translation>A lista de cartuchos conhecidos diz que este cartucho é de dois chips.</translation>
+    </message>
+    <message>
+        <source>The list of known cartridges says this cartridge is of one chip.</source>
+        <translation>A lista de cartuchos conhecidos diz que este cartucho é de um chip.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsHeading</name>
+    <message>
+        <source>Options for this folder</source>
+        <translation>Opções desta pasta</translation>
+    </message>
+    <message>
+        <source>Options for %1</source>
+        <translation>Opções de %1</translation>
+    </message>
+</context>
+<context>
+    <name>BountyBobOffer</name>
+    <message>
+        <source>%1 needs “%2”.</source>
+        <translation>%1 precisa de &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>Marcar</translation>
     </message>
 </context>
 <context>

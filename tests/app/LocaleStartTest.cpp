@@ -10,6 +10,7 @@
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -321,6 +322,8 @@ void LocaleStartTest::theProgramsOtherTextsFollowTheLocale()
     startIn("de_DE.UTF-8", {}, {});
     QCOMPARE(AppFixture::control<QWidget>(formPrincipal, "listaArquivos")->accessibleName(),
              QString("ROM-Abbilder"));
+    QCOMPARE(AppFixture::control<QLabel>(formPrincipal, "optionsHeading")->text(),
+             QString("Optionen für diesen Ordner"));
 
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", "/nonexistent");

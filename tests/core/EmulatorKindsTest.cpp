@@ -146,6 +146,84 @@ TEST(EmulatorKinds, ATwoChipSixteenKilobyteCartridgeIsTold)
               (Arguments{"-5200", "-cart", kRom, "-cart-type", "4"}));
 }
 
+struct ListedCase
+{
+    const char* name;
+    EmulatorKind kind;
+    core::CartridgeLayout listed;
+    std::uintmax_t size;
+    bool playerSaysTwoChips;
+    std::optional<std::string> type; // what follows the kind's type option; nothing: refused
+};
+
+using core::CartridgeLayout;
+
+// A ROM the list of known cartridges names: its layout decides, whatever the player chose.
+const ListedCase kListedCases[] = {
+    {"one chip, 16 KiB, the player says two", EmulatorKind::Atari800, CartridgeLayout::OneChip,
+     16384, true, "16"},
+    {"two chips, 16 KiB, the player says one", EmulatorKind::Atari800, CartridgeLayout::TwoChips,
+     16384, false, "6"},
+    {"two chips, 16 KiB, Altirra", EmulatorKind::Altirra, CartridgeLayout::TwoChips, 16384, false,
+     "6"},
+    {"one chip, 16 KiB, Altirra, the player says two", EmulatorKind::Altirra,
+     CartridgeLayout::OneChip, 16384, true, "16"},
+    {"Bounty Bob, 40 KiB", EmulatorKind::Atari800, CartridgeLayout::BountyBob, 40960, false, "7"},
+    {"Bounty Bob, 40 KiB, Altirra", EmulatorKind::Altirra, CartridgeLayout::BountyBob, 40960, false,
+     "7"},
+    {"one chip, 4 KiB", EmulatorKind::Atari800, CartridgeLayout::OneChip, 4096, false, "20"},
+    {"one chip, 8 KiB", EmulatorKind::Altirra, CartridgeLayout::OneChip, 8192, false, "19"},
+    {"one chip, 32 KiB", EmulatorKind::Atari800, CartridgeLayout::OneChip, k32, true, "4"},
+    {"two chips, but 32 KiB", EmulatorKind::Atari800, CartridgeLayout::TwoChips, k32, true, {}},
+    {"Bounty Bob, but 16 KiB", EmulatorKind::Altirra, CartridgeLayout::BountyBob, 16384, false, {}},
+    {"one chip, but 40 KiB", EmulatorKind::Atari800, CartridgeLayout::OneChip, 40960, false, {}},
+    {"one chip, but 12 KiB", EmulatorKind::Altirra, CartridgeLayout::OneChip, 12288, false, {}},
+};
+
+TEST(EmulatorKinds, AKnownCartridgeIsToldTheTypeItsListedLayoutGives)
+{
+    for (const ListedCase& c : kListedCases) {
+        SCOPED_TRACE(c.name);
+        const core::EmulatorSetup setup{"emulator", c.kind, {}};
+        const core::CartridgeFacts facts{c.size, c.playerSaysTwoChips, c.listed};
+        const std::string typeOption =
+            c.kind == EmulatorKind::Atari800 ? "-cart-type" : "/cartmapper";
+        try {
+            const Arguments arguments =
+                core::buildEmulatorCommand(plain(), setup, facts).arguments();
+            ASSERT_TRUE(c.type) << "not refused";
+            Arguments expected = c.kind == EmulatorKind::Atari800
+                                     ? Arguments{"-5200", "-cart", kRom}
+                                     : Arguments{"/hardware:5200", "/kernel:5200", "/cart", kRom};
+            expected.push_back(typeOption);
+            expected.push_back(*c.type);
+            EXPECT_EQ(arguments, expected);
+        } catch (const LaunchRefused& refused) {
+            EXPECT_FALSE(c.type) << "refused: " << refused.what();
+            EXPECT_EQ(refused.reason, LaunchRefused::Reason::ListedSize);
+            EXPECT_EQ(refused.romSize, c.size);
+            EXPECT_EQ(std::string(refused.what()),
+                      kRom + " is " + std::to_string(c.size) +
+                          " bytes, which does not fit the cartridge type the list of known "
+                          "cartridges gives it");
+        }
+    }
+}
+
+TEST(EmulatorKinds, KindsNotToldTheTypeIgnoreTheListedLayout)
+{
+    // MAME picks its slot from its own list; the original kind knows no type at all. Even a
+    // layout that fits no size changes nothing for them.
+    for (const EmulatorKind kind : {EmulatorKind::Mame, EmulatorKind::Original}) {
+        const core::EmulatorSetup setup{"emulator", kind, {}};
+        for (const CartridgeLayout layout :
+             {CartridgeLayout::OneChip, CartridgeLayout::TwoChips, CartridgeLayout::BountyBob})
+            EXPECT_EQ(
+                core::buildEmulatorCommand(everything(0), setup, {12288, true, layout}).arguments(),
+                core::buildEmulatorCommand(everything(0), setup, {12288, true}).arguments());
+    }
+}
+
 TEST(EmulatorKinds, TheOriginalKindIsTheLaunchersOwnCommand)
 {
     // Through the table or not, the same bytes.

@@ -189,9 +189,8 @@ namespace {
 
 // The command of setup's kind; the ROM's size is read only for a kind that is told the type.
 core::EmulatorCommand commandOf(const core::LaunchRequest& request,
-                                const core::EmulatorSetup& setup, bool twoChips)
+                                const core::EmulatorSetup& setup, core::CartridgeFacts cartridge)
 {
-    core::CartridgeFacts cartridge{std::nullopt, twoChips};
     if (core::kindOptions(setup.kind).cartridgeType && !request.romPath.empty())
         cartridge.size = core::romImageSize(request.romPath);
     return core::buildEmulatorCommand(request, setup, cartridge);
@@ -199,12 +198,13 @@ core::EmulatorCommand commandOf(const core::LaunchRequest& request,
 
 } // namespace
 
-core::EmulatorCommand EmulatorChoice::commandNow(const core::LaunchRequest& request, bool twoChips)
+core::EmulatorCommand EmulatorChoice::commandNow(const core::LaunchRequest& request,
+                                                 const core::CartridgeFacts& cartridge)
 {
-    return commandOf(request, lookUp().setup(), twoChips);
+    return commandOf(request, lookUp().setup(), cartridge);
 }
 
-void EmulatorChoice::play(const core::LaunchRequest& request, bool twoChips)
+void EmulatorChoice::play(const core::LaunchRequest& request, const core::CartridgeFacts& cartridge)
 {
     Found found = lookUp();
     if (found.lookup.outcome == Outcome::AskFirst && !askAboutFolderProgram(found.lookup))
@@ -212,7 +212,7 @@ void EmulatorChoice::play(const core::LaunchRequest& request, bool twoChips)
     core::EmulatorSetup setup = found.setup();
     for (;;) {
         // Refused here, before anything starts, when the options do not fit the kind.
-        const core::EmulatorCommand command = commandOf(request, setup, twoChips);
+        const core::EmulatorCommand command = commandOf(request, setup, cartridge);
         try {
             forms::startEmulator(command, found.lookup, playButton_->window(), setup.kind);
             return;

@@ -52,12 +52,14 @@ public:
 
     // Play: looks the emulator up, asks first about a folder's own program, builds the command
     // of its kind and starts it. Throws core::LaunchRefused when the options cannot be passed
-    // to that kind as they stand. twoChips: the selected 16 KiB cartridge is of two chips.
-    void play(const core::LaunchRequest& request, bool twoChips);
+    // to that kind as they stand. cartridge: what the window knows of the selected cartridge's
+    // layout; its size is read here, for a kind that is told the type.
+    void play(const core::LaunchRequest& request, const core::CartridgeFacts& cartridge);
     // The command Play would run now (throws core::LaunchRefused as play does), and the program
     // it would start (the folder's own even where Play asks first), or nothing when there is
     // none.
-    core::EmulatorCommand commandNow(const core::LaunchRequest& request, bool twoChips);
+    core::EmulatorCommand commandNow(const core::LaunchRequest& request,
+                                     const core::CartridgeFacts& cartridge);
     std::optional<std::string> programNow();
     // The kind of command line Play would give now.
     core::EmulatorKind kindNow();

@@ -4,6 +4,7 @@
 #include "core/files/PathNames.h"
 #include "core/launch/CartridgeType.h"
 #include "forms/toolkit/HandlerGuard.h"
+#include "forms/toolkit/KeptContextMenu.h"
 #include "forms/toolkit/TFileListBox.h"
 
 #include <QAbstractItemModel>
@@ -24,6 +25,9 @@ GameOptionsShown::GameOptionsShown(forms::TFileListBox* list, const std::string&
     twoChips_ = new QAction(tr("16 KiB cartridge of t&wo chips"), list);
     twoChips_->setCheckable(true);
     list->addActions({separator, keep_, forget_, twoChips_});
+    // The two chips entry says why it is greyed for a game the list of known cartridges names.
+    forms::KeptContextMenu::of(list)->setToolTipsVisible(true);
+    connect(list, &forms::TFileListBox::knownCartridgesChanged, this, [this] { updateActions(); });
     connect(twoChips_, &QAction::triggered, this,
             [this](bool checked) { forms::runHandler([this, checked] { setTwoChips(checked); }); });
     connect(keep_, &QAction::triggered, this,
@@ -214,7 +218,21 @@ void GameOptionsShown::updateActions()
     forget_->setEnabled(hasStore_ && showsGame());
     const auto size =
         selected ? core::romImageSize(list_->selectedPath()) : std::optional<std::uintmax_t>();
-    twoChips_->setVisible(size && core::hasTwoLayouts(*size));
+    const core::KnownCartridge* known = selected ? list_->selectedKnownCartridge() : nullptr;
+    if (known && known->layout != core::CartridgeLayout::BountyBob) {
+        // The list's layout is what Play passes: shown, not chosen.
+        const bool listedTwoChips = known->layout == core::CartridgeLayout::TwoChips;
+        twoChips_->setVisible(size && core::hasTwoLayouts(*size));
+        twoChips_->setEnabled(false);
+        twoChips_->setChecked(listedTwoChips);
+        twoChips_->setToolTip(
+            listedTwoChips
+                ? tr("The list of known cartridges says this cartridge is of two chips.")
+                : tr("The list of known cartridges says this cartridge is of one chip."));
+        return;
+    }
+    twoChips_->setVisible(!known && size && core::hasTwoLayouts(*size));
     twoChips_->setEnabled(hasStore_);
     twoChips_->setChecked(selectedHasTwoChips());
+    twoChips_->setToolTip(QString());
 }

@@ -26,7 +26,8 @@ class TFileListBox;
 // forgets a game's options, and the list marks the games that have them. A game with options of
 // its own keeps the emulator chosen for every game when they are kept, and may have one of its
 // own chosen while it is selected; its menu also says whether a 16 KiB cartridge is of two
-// chips. Games are known by the list's folder and their file name.
+// chips, unless the list of known cartridges says it. Games are known by the list's folder and
+// their file name.
 class GameOptionsShown : public QObject
 {
     Q_OBJECT
@@ -57,8 +58,12 @@ public:
     // otherwise).
     std::optional<core::EmulatorSetup> shownGameEmulator() const;
     bool keepShownGameEmulator(const std::optional<core::EmulatorSetup>& setup);
-    // Whether the selected game's 16 KiB cartridge is of two chips.
+    // Whether the selected game's 16 KiB cartridge is of two chips, as the player says (the list
+    // of known cartridges, where it names the game, decides instead).
     bool selectedHasTwoChips() const;
+    // The list menu's entries that keep the selected game's options and forget the shown game's.
+    QAction* keepAction() const { return keep_; }
+    QAction* forgetAction() const { return forget_; }
     // Selects the first game of the list's folder whose options hold a number typed since they
     // were saved that a save refuses, so that its controls show it; false when there is none.
     bool showRefusedGame();

@@ -2,6 +2,7 @@
 #include "app/windows/UPrincipal.h"
 #include "ui_UPrincipal.h"
 
+#include "app/mainwindow/BountyBobOffer.h"
 #include "app/mainwindow/CommandLineShown.h"
 #include "app/mainwindow/EmulatorChoice.h"
 #include "app/mainwindow/FolderSwitch.h"
@@ -9,6 +10,7 @@
 #include "app/mainwindow/KeptWindowPlace.h"
 #include "app/mainwindow/KindOptionsShown.h"
 #include "app/mainwindow/LastFolderDefaults.h"
+#include "app/mainwindow/OptionsHeading.h"
 #include "app/mainwindow/UserStoreFailure.h"
 #include "app/start/ApplicationWindows.h"
 #include "app/windows/UAddLanguage.h"
@@ -144,6 +146,14 @@ TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* 
                             [this](const std::optional<core::EmulatorSetup>& setup) {
                                 return games->keepShownGameEmulator(setup);
                             }});
+    optionsHeading =
+        new OptionsHeading(ui->optionsHeading, ui->keepOptionsButton, ui->listaArquivos, games);
+    bountyBobOffer = new BountyBobOffer(
+        ui->bountyBobOffer, ui->checkBountBob, ui->listaArquivos,
+        {[this] { return captionWithoutAccelerator(ui->checkBountBob->text()); },
+         [this] {
+             return !games->showsGame() && emulator->kindNow() == core::EmulatorKind::Original;
+         }});
     connect(emulator, &EmulatorChoice::choiceChanged, this, [this] { showKindOptions(); });
     connect(games, &GameOptionsShown::shownGameChanged, this, [this] { showKindOptions(); });
     changes = new ChangesSaved(this, [this] { return changesToSave(); });
@@ -392,6 +402,15 @@ core::LaunchRequest TformPrincipal::readLaunchRequest() const
     return request;
 }
 
+core::CartridgeFacts TformPrincipal::selectedCartridge() const
+{
+    core::CartridgeFacts cartridge;
+    cartridge.twoChips = games && games->selectedHasTwoChips();
+    if (const core::KnownCartridge* known = ui->listaArquivos->selectedKnownCartridge())
+        cartridge.listed = known->layout;
+    return cartridge;
+}
+
 void TformPrincipal::loadStartupLanguage()
 {
     core::loadStartupLanguage(
@@ -448,6 +467,9 @@ void TformPrincipal::ApplyLanguage(const core::TLanguageRecord& language,
     ui->botaoSobre->setText(fromAnsi(language.About.text()));
     ui->botaoFechar->setText(fromAnsi(language.Close.text()));
     resizeLabels();
+    // The offer names the switch by its caption.
+    if (bountyBobOffer)
+        bountyBobOffer->update();
     // The device choices are new buttons.
     if (kindOptions)
         kindOptions->showAgain();
@@ -491,7 +513,7 @@ void TformPrincipal::botaoJogarClick()
         games->takeShownGame();
         userStores->save([this] { games->save(); }, UserStoreFailure::Tell::AfterHandler);
         try {
-            emulator->play(readLaunchRequest(), games->selectedHasTwoChips());
+            emulator->play(readLaunchRequest(), selectedCartridge());
         } catch (const core::LaunchRefused& refused) {
             refuseLaunch(refused);
         }
@@ -501,7 +523,7 @@ void TformPrincipal::botaoJogarClick()
 core::EmulatorCommand TformPrincipal::commandNow()
 {
     try {
-        return emulator->commandNow(readLaunchRequest(), games && games->selectedHasTwoChips());
+        return emulator->commandNow(readLaunchRequest(), selectedCartridge());
     } catch (const core::LaunchRefused& refused) {
         refuseLaunch(refused);
     }
@@ -528,6 +550,12 @@ void TformPrincipal::refuseLaunch(const core::LaunchRefused& refused) const
                                      .arg(refused.romSize)
                                      .arg(emulatorName)
                                      .toStdString());
+    case Reason::ListedSize:
+        throw std::runtime_error(tr("%1 is %2 bytes, which does not fit the cartridge type the "
+                                    "list of known cartridges gives it.")
+                                     .arg(rom)
+                                     .arg(refused.romSize)
+                                     .toStdString());
     case Reason::CartridgeUnread:
         throw std::runtime_error(
             tr("The size of %1 cannot be read, and %2 needs it to know the cartridge's type.")
@@ -544,6 +572,7 @@ void TformPrincipal::refuseLaunch(const core::LaunchRefused& refused) const
 void TformPrincipal::showKindOptions()
 {
     kindOptions->show(emulator->kindNow());
+    bountyBobOffer->update();
 }
 
 QString TformPrincipal::commandLineText() const

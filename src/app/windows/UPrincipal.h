@@ -18,12 +18,14 @@
 #include <utility>
 #include <vector>
 
+class BountyBobOffer;
 class CommandLineShown;
 class EmulatorChoice;
 class FolderSwitch;
 class GameOptionsShown;
 class KindOptionsShown;
 class LastFolderDefaults;
+class OptionsHeading;
 class UserStoreFailure;
 class KeptWindowPlace;
 
@@ -124,6 +126,9 @@ private:
     void startInCurrentFolder();
     core::SwitchStates readSwitches() const;
     core::LaunchRequest readLaunchRequest() const;
+    // What the window knows of the selected cartridge's layout: the player's choice, and the list
+    // of known cartridges' where it names the game.
+    core::CartridgeFacts selectedCartridge() const;
     // The command Play would run now; a Play the emulator's kind refuses, in the player's
     // language (std::runtime_error).
     core::EmulatorCommand commandNow();
@@ -156,6 +161,8 @@ private:
     std::optional<std::pair<std::string, std::string>> handedOverLater;
     EmulatorChoice* emulator = nullptr;
     KindOptionsShown* kindOptions = nullptr;
+    OptionsHeading* optionsHeading = nullptr;
+    BountyBobOffer* bountyBobOffer = nullptr;
     // What a fresh start shows before any settings or language: restored when a folder opens.
     core::OptionValues storedValues;
     std::vector<std::pair<QWidget*, QString>> storedCaptions;

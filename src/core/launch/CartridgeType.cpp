@@ -24,6 +24,20 @@ std::optional<int> cartridgeTypeForSize(std::uintmax_t size, bool twoChips)
     }
 }
 
+std::optional<int> cartridgeTypeForLayout(CartridgeLayout layout, std::uintmax_t size)
+{
+    switch (layout) {
+    case CartridgeLayout::OneChip:
+        // A 40 KiB image is only ever Bounty Bob's banks.
+        return size == 40 * 1024 ? std::nullopt : cartridgeTypeForSize(size, false);
+    case CartridgeLayout::TwoChips:
+        return hasTwoLayouts(size) ? cartridgeTypeForSize(size, true) : std::nullopt;
+    case CartridgeLayout::BountyBob:
+        return size == 40 * 1024 ? cartridgeTypeForSize(size, false) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::uintmax_t> romImageSize(const std::string& path)
 {
     std::error_code error;

@@ -59,13 +59,24 @@ void addNumber(std::vector<std::string>& options, const NumberEquivalent& equiva
     }
 }
 
-// The type's number for a kind that is told it, from the ROM's size.
+// The type's number for a kind that is told it: from the list's layout for a known ROM, else from
+// the ROM's size.
 std::string cartridgeType(const LaunchRequest& request, const CartridgeFacts& cartridge,
                           EmulatorKind kind)
 {
     if (!cartridge.size)
         throw LaunchRefused(LaunchRefused::Reason::CartridgeUnread, kind,
                             "the size of " + request.romPath + " cannot be read");
+    if (cartridge.listed) {
+        if (const auto type = cartridgeTypeForLayout(*cartridge.listed, *cartridge.size))
+            return std::to_string(*type);
+        LaunchRefused refused(LaunchRefused::Reason::ListedSize, kind,
+                              request.romPath + " is " + std::to_string(*cartridge.size) +
+                                  " bytes, which does not fit the cartridge type the list of "
+                                  "known cartridges gives it");
+        refused.romSize = *cartridge.size;
+        throw refused;
+    }
     if (const auto type = cartridgeTypeForSize(*cartridge.size, cartridge.twoChips))
         return std::to_string(*type);
     LaunchRefused refused(LaunchRefused::Reason::CartridgeSize, kind,

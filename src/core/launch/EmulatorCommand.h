@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/known/KnownCartridge.h"
 #include "core/launch/EmulatorKind.h"
 #include "core/records/NumberField.h"
 #include "core/records/Switches.h"
@@ -27,11 +28,19 @@ struct LaunchRequest
 };
 
 // What the kinds that are told the cartridge's type need to know of the ROM: its size in bytes
-// (nothing when it cannot be read), and whether a 16 KiB one is of two chips.
+// (nothing when it cannot be read), whether a 16 KiB one is of two chips as the player says, and
+// the layout the list of known cartridges gives it, which wins where there is one.
 struct CartridgeFacts
 {
+    // A constructor rather than an aggregate: callers that know no layout leave it out.
+    CartridgeFacts(std::optional<std::uintmax_t> size = std::nullopt, bool twoChips = false,
+                   std::optional<CartridgeLayout> listed = std::nullopt)
+        : size(size), twoChips(twoChips), listed(listed)
+    {}
+
     std::optional<std::uintmax_t> size;
     bool twoChips = false;
+    std::optional<CartridgeLayout> listed;
 };
 
 struct EmulatorCommand
@@ -70,6 +79,7 @@ public:
         NumberOutOfRange, // field holds no number from smallest to largest
         CartridgeSize,    // the ROM's size (romSize) matches no cartridge type
         CartridgeUnread,  // the ROM's size could not be read
+        ListedSize,       // the ROM's size (romSize) does not fit the layout the list gives it
         OwnCommand,       // the template does not split (what() says why)
     };
     LaunchRefused(Reason reason, EmulatorKind kind, const std::string& message);
