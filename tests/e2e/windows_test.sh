@@ -131,7 +131,7 @@ for _ in $(seq 1 400); do
     sleep 0.05
 done
 # The first row, clicked where only the wider list reaches; then Play where it moved to.
-click_at "$main" 300 14
+click_at "$main" 300 39
 click_at "$main" $((81 + 164)) $((408 + 130))
 wait_for_file "$FAKE5200_LOG" || fail "Play at its new place did not start the emulator"
 [ "$(head -zn1 "$FAKE5200_LOG" | tr -d '\0')" = "$roms/Adventure.bin" ] ||

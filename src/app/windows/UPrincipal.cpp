@@ -4,11 +4,13 @@
 
 #include "app/mainwindow/CommandLineShown.h"
 #include "app/mainwindow/EmulatorChoice.h"
+#include "app/mainwindow/FileNamesShown.h"
 #include "app/mainwindow/FolderSwitch.h"
 #include "app/mainwindow/GameOptionsShown.h"
 #include "app/mainwindow/KeptWindowPlace.h"
 #include "app/mainwindow/KindOptionsShown.h"
 #include "app/mainwindow/LastFolderDefaults.h"
+#include "app/mainwindow/ListSearch.h"
 #include "app/mainwindow/UserStoreFailure.h"
 #include "app/start/ApplicationWindows.h"
 #include "app/windows/UAddLanguage.h"
@@ -108,7 +110,10 @@ TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* 
     ui->setupUi(this);
     // Read from the stored layout before anything moves: a larger window gives its room to the
     // ROM list.
-    forms::growWithWindow(ui->listaArquivos);
+    forms::growWithWindow(ui->listaArquivos, {ui->searchBox});
+    // The search box comes first in the window, yet the list keeps the start focus: Up, Down
+    // and Return play as before there was a box.
+    ui->listaArquivos->setFocus(Qt::OtherFocusReason);
     // X11 has no taskbar text of its own; the icon text is the nearest to it.
     setWindowIconText(forms::applicationTitle());
     move(321, 169);
@@ -144,6 +149,10 @@ TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* 
                             [this](const std::optional<core::EmulatorSetup>& setup) {
                                 return games->keepShownGameEmulator(setup);
                             }});
+    // Last in the list's menu, after the game's own entries; read before the list first fills.
+    fileNames = new FileNamesShown(ui->listaArquivos, userFolder);
+    search = new ListSearch(this, ui->searchBox, ui->listaArquivos);
+    connect(search, &ListSearch::playRequested, this, &TformPrincipal::botaoJogarClick);
     connect(emulator, &EmulatorChoice::choiceChanged, this, [this] { showKindOptions(); });
     connect(games, &GameOptionsShown::shownGameChanged, this, [this] { showKindOptions(); });
     changes = new ChangesSaved(this, [this] { return changesToSave(); });
@@ -178,6 +187,7 @@ void TformPrincipal::watchChanges()
         connect(ui.get()->*number.edit, &QLineEdit::textEdited, changes, &ChangesSaved::changed);
     connect(ui->radioControle, &forms::TRadioGroup::itemChosen, changes, &ChangesSaved::changed);
     connect(games, &GameOptionsShown::storeChanged, changes, &ChangesSaved::changed);
+    connect(fileNames, &FileNamesShown::changed, changes, &ChangesSaved::changed);
 }
 
 void TformPrincipal::settingsChanged()
@@ -203,7 +213,8 @@ std::vector<ChangesSaved::Write> TformPrincipal::changesToSave()
         const core::SettingsPlace place = core::placeIn(settingsPlace, core::currentDirectory());
         writes.push_back({place.save, [place, record] { core::saveSettings(place, record); }});
     }
-    for (auto store : {lastFolder->prepareWrite(), games->prepareKeepingRefused(storedValues)})
+    for (auto store : {lastFolder->prepareWrite(), games->prepareKeepingRefused(storedValues),
+                       fileNames->prepareWrite()})
         if (store)
             writes.push_back({store->path, [write = std::move(*store)] { write(); }});
     return writes;
@@ -252,6 +263,7 @@ void TformPrincipal::saveSettings(bool atSessionEnd)
     else
         userStores->save([this] { games->save(); }, tell);
     userStores->save([this] { lastFolder->save(); }, tell);
+    userStores->save([this] { fileNames->save(); }, tell);
     windowPlace->remember(*userStores, tell);
 }
 
@@ -618,6 +630,7 @@ void TformPrincipal::startInCurrentFolder()
     Config = core::TConfigRecord{};
     restoreStoredState();
     forms::runHandler([this] { FormCreate(); });
+    search->leaveFolder();
     ui->listaArquivos->setDirectory(core::currentDirectory());
     ui->listaArquivos->reread();
 }

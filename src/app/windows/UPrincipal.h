@@ -20,10 +20,12 @@
 
 class CommandLineShown;
 class EmulatorChoice;
+class FileNamesShown;
 class FolderSwitch;
 class GameOptionsShown;
 class KindOptionsShown;
 class LastFolderDefaults;
+class ListSearch;
 class UserStoreFailure;
 class KeptWindowPlace;
 
@@ -147,6 +149,8 @@ private:
     core::SettingsPlace settingsPlace;
     std::string userFolder;
     FolderSwitch* folders = nullptr;
+    FileNamesShown* fileNames = nullptr;
+    ListSearch* search = nullptr;
     CommandLineShown* shownCommand = nullptr;
     GameOptionsShown* games = nullptr;
     std::unique_ptr<LastFolderDefaults> lastFolder;
