@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 ListSearch::ListSearch(QWidget* window, QLineEdit* box, forms::TFileListBox* list)
     : QObject(window), box_(box), list_(list)
@@ -23,6 +24,9 @@ ListSearch::ListSearch(QWidget* window, QLineEdit* box, forms::TFileListBox* lis
         box_->clear();
     });
     box_->installEventFilter(this);
+    // The box's clear button is read by a screen reader as a button of its own: it needs a name.
+    for (QToolButton* button : box_->findChildren<QToolButton*>())
+        button->setAccessibleName(tr("Clear search"));
 }
 
 void ListSearch::filterBy(const QString& text)
