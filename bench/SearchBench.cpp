@@ -31,8 +31,12 @@ std::unique_ptr<forms::TFileListBox> shownList(int roms)
         const std::string name = "Game Name " + std::to_string(10000 + i) + " (" +
                                  std::to_string(1980 + i % 10) + ")" +
                                  (i % 7 == 0 ? ".BIN" : ".bin");
-        known[name] = {"g" + std::to_string(i), "Known Title " + std::to_string(i), "1984",
-                       "Publisher", "", core::CartridgeLayout::OneChip};
+        known[name] = {"g" + std::to_string(i),
+                       "Known Title " + std::to_string(i),
+                       "1984",
+                       "Publisher",
+                       "",
+                       core::CartridgeLayout::OneChip};
     }
     list->setKnownCartridges(std::move(known));
     QApplication::processEvents();
