@@ -37,6 +37,12 @@ ratio_row("ROM list fill, 100,000", "BM_ListFill_FileListBox/100000",
 growth = per_entry("BM_ListFill_FileListBox", 100000) / per_entry("BM_ListFill_FileListBox", 1000)
 rows.append(("ROM list cost per entry, 100,000 vs 1,000", "", "", f"{growth:.2f}x", "<= 1.3x",
              "met" if growth <= 1.3 else "NOT met"))
+# A keystroke in the search box, filtered, laid out and painted: within one frame at 60 Hz.
+for name, what in [("BM_Search_Keystroke", "Search keystroke, 100,000 ROMs"),
+                   ("BM_Search_FirstKeystroke", "First search keystroke after a read, 100,000 ROMs")]:
+    measured = median[f"{name}/100000"]
+    rows.append((what, f"{measured:.3g} {median[name + '/100000:unit']}", "", "", "<= 16 ms",
+                 "met" if measured <= 16 else "NOT met"))
 ratio_row("Start-up to first paint, 0 ROMs", "BM_Startup_Program/0", "BM_Startup_Bare/0", 1.2)
 ratio_row("Start-up to first paint, 100,000 ROMs", "BM_Startup_Program/100000",
           "BM_Startup_Bare/100000", 1.5)

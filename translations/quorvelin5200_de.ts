@@ -140,6 +140,14 @@ Führen Sie es nur aus, wenn Sie wissen, warum es sich geändert hat.</translati
         <translation>ROM-Abbilder</translation>
     </message>
     <message>
+        <source>Search ROM images</source>
+        <translation>ROM-Abbilder durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
         <source>%1 must be a number from %2 to %3.</source>
         <translation>%1 muss eine Zahl von %2 bis %3 sein.</translation>
     </message>
@@ -396,6 +404,43 @@ Grund: %2</translation>
     <message>
         <source>%1 has no such option: it is not passed.</source>
         <translation>%1 hat keine solche Option: Sie wird nicht übergeben.</translation>
+    </message>
+</context>
+<context>
+    <name>ListSearch</name>
+    <message>
+        <source>No game in this folder matches “%1”.</source>
+        <translation>Kein Spiel in diesem Ordner passt zu „%1“.</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Suche leeren</translation>
+    </message>
+</context>
+<context>
+    <name>FileNamesShown</name>
+    <message>
+        <source>Show file &amp;names</source>
+        <translation>Datei&amp;namen zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>forms::KnownCartridgeText</name>
+    <message>
+        <source>Cartridge of one chip</source>
+        <translation>Modul mit einem Chip</translation>
+    </message>
+    <message>
+        <source>Cartridge of two chips</source>
+        <translation>Modul mit zwei Chips</translation>
+    </message>
+    <message>
+        <source>Bounty Bob Strikes Back cartridge</source>
+        <translation>Modul von Bounty Bob Strikes Back</translation>
+    </message>
+    <message>
+        <source>Serial %1</source>
+        <translation>Seriennummer %1</translation>
     </message>
 </context>
 </TS>

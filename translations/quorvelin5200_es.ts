@@ -140,6 +140,14 @@ Ejecútelo solo si sabe por qué ha cambiado.</translation>
         <translation>Imágenes ROM</translation>
     </message>
     <message>
+        <source>Search ROM images</source>
+        <translation>Buscar en las imágenes ROM</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
         <source>%1 must be a number from %2 to %3.</source>
         <translation>%1 debe ser un número de %2 a %3.</translation>
     </message>
@@ -396,6 +404,43 @@ Motivo: %2</translation>
     <message>
         <source>%1 has no such option: it is not passed.</source>
         <translation>%1 no tiene esta opción: no se pasa.</translation>
+    </message>
+</context>
+<context>
+    <name>ListSearch</name>
+    <message>
+        <source>No game in this folder matches “%1”.</source>
+        <translation>Ningún juego de esta carpeta coincide con «%1».</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+</context>
+<context>
+    <name>FileNamesShown</name>
+    <message>
+        <source>Show file &amp;names</source>
+        <translation>Mostrar &amp;nombres de archivo</translation>
+    </message>
+</context>
+<context>
+    <name>forms::KnownCartridgeText</name>
+    <message>
+        <source>Cartridge of one chip</source>
+        <translation>Cartucho de un chip</translation>
+    </message>
+    <message>
+        <source>Cartridge of two chips</source>
+        <translation>Cartucho de dos chips</translation>
+    </message>
+    <message>
+        <source>Bounty Bob Strikes Back cartridge</source>
+        <translation>Cartucho de Bounty Bob Strikes Back</translation>
+    </message>
+    <message>
+        <source>Serial %1</source>
+        <translation>Número de serie %1</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,14 @@ Ne l’exécutez que si vous savez pourquoi il a changé.</translation>
         <translation>Images ROM</translation>
     </message>
     <message>
+        <source>Search ROM images</source>
+        <translation>Rechercher dans les images ROM</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
         <source>%1 must be a number from %2 to %3.</source>
         <translation>%1 doit être un nombre de %2 à %3.</translation>
     </message>
@@ -396,6 +404,43 @@ Raison : %2</translation>
     <message>
         <source>%1 has no such option: it is not passed.</source>
         <translation>%1 n’a pas cette option : elle n’est pas transmise.</translation>
+    </message>
+</context>
+<context>
+    <name>ListSearch</name>
+    <message>
+        <source>No game in this folder matches “%1”.</source>
+        <translation>Aucun jeu de ce dossier ne correspond à « %1 ».</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+</context>
+<context>
+    <name>FileNamesShown</name>
+    <message>
+        <source>Show file &amp;names</source>
+        <translation>Afficher les &amp;noms de fichier</translation>
+    </message>
+</context>
+<context>
+    <name>forms::KnownCartridgeText</name>
+    <message>
+        <source>Cartridge of one chip</source>
+        <translation>Cartouche à une puce</translation>
+    </message>
+    <message>
+        <source>Cartridge of two chips</source>
+        <translation>Cartouche à deux puces</translation>
+    </message>
+    <message>
+        <source>Bounty Bob Strikes Back cartridge</source>
+        <translation>Cartouche de Bounty Bob Strikes Back</translation>
+    </message>
+    <message>
+        <source>Serial %1</source>
+        <translation>Numéro de série %1</translation>
     </message>
 </context>
 </TS>

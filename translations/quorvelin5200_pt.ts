@@ -140,6 +140,14 @@ Execute-o só se souber porque mudou.</translation>
         <translation>Imagens de ROM</translation>
     </message>
     <message>
+        <source>Search ROM images</source>
+        <translation>Pesquisar imagens ROM</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
         <source>%1 must be a number from %2 to %3.</source>
         <translation>%1 deve ser um número de %2 a %3.</translation>
     </message>
@@ -396,6 +404,43 @@ Motivo: %2</translation>
     <message>
         <source>%1 has no such option: it is not passed.</source>
         <translation>%1 não tem esta opção: ela não é passada.</translation>
+    </message>
+</context>
+<context>
+    <name>ListSearch</name>
+    <message>
+        <source>No game in this folder matches “%1”.</source>
+        <translation>Nenhum jogo desta pasta corresponde a “%1”.</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Limpar a pesquisa</translation>
+    </message>
+</context>
+<context>
+    <name>FileNamesShown</name>
+    <message>
+        <source>Show file &amp;names</source>
+        <translation>Mostrar &amp;nomes de arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>forms::KnownCartridgeText</name>
+    <message>
+        <source>Cartridge of one chip</source>
+        <translation>Cartucho de um chip</translation>
+    </message>
+    <message>
+        <source>Cartridge of two chips</source>
+        <translation>Cartucho de dois chips</translation>
+    </message>
+    <message>
+        <source>Bounty Bob Strikes Back cartridge</source>
+        <translation>Cartucho de Bounty Bob Strikes Back</translation>
+    </message>
+    <message>
+        <source>Serial %1</source>
+        <translation>Número de série %1</translation>
     </message>
 </context>
 </TS>

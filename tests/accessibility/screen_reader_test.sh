@@ -110,7 +110,7 @@ export LANG=en_US.UTF-8
 first_start_in english
 start_program "$roms"
 read_as_screen_reader table en "$here/expected_table.tsv"
-read_as_screen_reader tab-stops 17 Keyboard
+read_as_screen_reader tab-stops 18 Keyboard
 end_program
 
 echo "screen_reader_test: the tables, menus at every opening, descriptions, names and tab stops"

@@ -95,8 +95,9 @@ void ComfortTest::everyEditAndListHasAnAccessibleName()
             ++checked;
         }
     }
-    // Three number edits and the ROM list; the language list; 18 captions and the file name.
-    QCOMPARE(checked, 3 + 1 + 1 + 19);
+    // Three number edits, the search box and the ROM list; the language list; 18 captions and
+    // the file name.
+    QCOMPARE(checked, 3 + 1 + 1 + 1 + 19);
     QCOMPARE(accessibleName(formAddNewLanguage->findChild<QLineEdit*>("editRunBountBob")),
              QString("Run Bount Bob"));
 }

@@ -279,7 +279,8 @@ void KeysAndWindowsTest::aLargerMainWindowGivesItsRoomToTheRomList()
         if (!child->isWindow())
             at[child] = child->geometry();
     }
-    QCOMPARE(at.value(romList()), QRect(12, 8, 145, 377));
+    QCOMPARE(at.value(romList()), QRect(12, 33, 145, 352));
+    QCOMPARE(at.value(control<QWidget>("searchBox")), QRect(12, 8, 145, 21));
     QCOMPARE(at.value(control<QWidget>("botaoJogar")), QRect(44, 396, 75, 25));
 
     const QSize extra(120, 75);
@@ -287,8 +288,11 @@ void KeysAndWindowsTest::aLargerMainWindowGivesItsRoomToTheRomList()
     QCOMPARE(formPrincipal->size(), stored + extra);
     QStringList wrong;
     for (auto it = at.cbegin(); it != at.cend(); ++it) {
+        // The search box stays above the list, as wide as the list.
         const QRect expected = it.key() == romList()
-                                   ? QRect(12, 8, 145 + extra.width(), 377 + extra.height())
+                                   ? QRect(12, 33, 145 + extra.width(), 352 + extra.height())
+                               : it.key() == control<QWidget>("searchBox")
+                                   ? QRect(12, 8, 145 + extra.width(), 21)
                                    : it.value().translated(extra.width(), extra.height());
         if (it.key()->geometry() != expected)
             wrong << it.key()->objectName();

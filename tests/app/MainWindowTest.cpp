@@ -125,7 +125,8 @@ void MainWindowTest::controlsAsLaidOut_data()
         QRect geometry;
         const char* text;
     } rows[] = {
-        {"listaArquivos", "forms::TFileListBox", {12, 8, 145, 377}, ""},
+        {"searchBox", "QLineEdit", {12, 8, 145, 21}, ""},
+        {"listaArquivos", "forms::TFileListBox", {12, 33, 145, 352}, ""},
         {"botaoJogar", "QPushButton", {44, 396, 75, 25}, "&Jogar"},
         {"botaoSobre", "QPushButton", {264, 360, 75, 25}, "&Sobre"},
         {"botaoFechar", "QPushButton", {344, 360, 75, 25}, "&Fechar"},
@@ -222,7 +223,8 @@ void MainWindowTest::tabOrder()
                          "checkDebug",
                          "botaoIdioma",
                          "editFrame",
-                         "editTop"};
+                         "editTop",
+                         "searchBox"};
     expected.removeAll(QString());
     const auto focusName = [] {
         const QWidget* focused = QApplication::focusWidget();

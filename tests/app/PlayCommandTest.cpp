@@ -163,8 +163,8 @@ void PlayCommandTest::contextMenusOfPlayAndTheListCopy_data()
     QTest::newRow("Play") << "botaoJogar"
                           << QStringList{"Copy command line", "", QString("Emulator\u2026"),
                                          "Play runs <ROM folder>/5200"};
-    // The list's menu also opens other ROM folders, keeps options per game and says which
-    // emulator the game plays on.
+    // The list's menu also opens other ROM folders, keeps options per game, says which
+    // emulator the game plays on and offers file names in place of titles.
     QTest::newRow("ROM list") << "listaArquivos"
                               << QStringList{"Copy command line",
                                              QString("Choose ROM folder\u2026"),
@@ -172,7 +172,9 @@ void PlayCommandTest::contextMenusOfPlayAndTheListCopy_data()
                                              "",
                                              "&Keep these options for this game",
                                              "&Forget this game's options",
-                                             "Play runs <ROM folder>/5200"};
+                                             "Play runs <ROM folder>/5200",
+                                             "",
+                                             "Show file &names"};
 }
 
 void PlayCommandTest::contextMenusOfPlayAndTheListCopy()

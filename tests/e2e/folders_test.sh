@@ -55,7 +55,7 @@ xdotool windowfocus --sync "$window"
 xdotool mousemove --window "$window" 440 254 click 1
 xdotool key ctrl+a
 xdotool type --delay 20 "99"
-xdotool mousemove --window "$window" 60 20 click 1
+xdotool mousemove --window "$window" 60 45 click 1
 xdotool key alt+j
 question="$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorvelin5200$' | head -n1)" ||
     fail "the ROM folder's own 5200 was not asked about"
@@ -77,7 +77,7 @@ wait_for_exit
 # From the home folder again: the ROM folder and its options are back, and its 5200 trusted.
 start_program "$HOME"
 wait_for_folder "$roms"
-xdotool mousemove --window "$window" 60 20 click 1
+xdotool mousemove --window "$window" 60 45 click 1
 xdotool key alt+j
 wait_for_file "$FAKE5200_LOG" || fail "the emulator was not started the second time"
 cmp -s "$work/expected-args" "$FAKE5200_LOG" ||

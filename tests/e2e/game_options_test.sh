@@ -32,7 +32,7 @@ type_into() {
 
 # Selects row 1 or 2 of the ROM list by keyboard.
 select_row() {
-    click 60 20
+    click 60 45
     xdotool key Home
     [ "$1" = 1 ] || xdotool key Down
 }

@@ -57,7 +57,7 @@ done
 
 # Mouse: a double-click on the third row plays it.
 eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove --window "$window" 40 $((8 + 2 + 13 * 2 + 6)) click --repeat 2 --delay 80 1
+xdotool mousemove --window "$window" 40 $((33 + 2 + 13 * 2 + 6)) click --repeat 2 --delay 80 1
 expect_started_with "$roms/${names[2]}"
 
 # A 5200 in the current directory wins over the one on PATH, once the player lets it run.

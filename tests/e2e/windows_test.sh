@@ -3,7 +3,8 @@
 # Under a real window manager (openbox): every secondary window is a dialog of the window that
 # opens it (kept above it, minimised with it, closed by Escape), and the main window made larger
 # gives the room to the ROM list, the other controls keeping their places from its right and
-# bottom edges; smaller than its stored size it cannot be made; the next start opens it at the
+# bottom edges, the search box staying above the list as wide as it; smaller than its stored
+# size it cannot be made; the next start opens it at the
 # size it was left at.
 # Usage: windows_test.sh PROGRAM FAKE_EMULATOR
 program="$1"
@@ -131,11 +132,21 @@ for _ in $(seq 1 400); do
     sleep 0.05
 done
 # The first row, clicked where only the wider list reaches; then Play where it moved to.
-click_at "$main" 300 14
+click_at "$main" 300 39
 click_at "$main" $((81 + 164)) $((408 + 130))
 wait_for_file "$FAKE5200_LOG" || fail "Play at its new place did not start the emulator"
 [ "$(head -zn1 "$FAKE5200_LOG" | tr -d '\0')" = "$roms/Adventure.bin" ] ||
     fail "the emulator got: $(od -c "$FAKE5200_LOG" | head)"
+
+# The search box stays above the list and widens with it: typed into where only the wider box
+# reaches, it keeps Berzerk alone, which Return plays.
+rm -f "$FAKE5200_LOG"
+click_at "$main" 300 18
+xdotool type --delay 20 "berz"
+xdotool key Return
+wait_for_file "$FAKE5200_LOG" || fail "Return in the widened search box did not play"
+[ "$(head -zn1 "$FAKE5200_LOG" | tr -d '\0')" = "$roms/Berzerk.bin" ] ||
+    fail "from the search box the emulator got: $(od -c "$FAKE5200_LOG" | head)"
 
 xdotool key --clearmodifiers alt+f
 wait_for_exit

@@ -5,11 +5,13 @@
 #include "app/mainwindow/BountyBobOffer.h"
 #include "app/mainwindow/CommandLineShown.h"
 #include "app/mainwindow/EmulatorChoice.h"
+#include "app/mainwindow/FileNamesShown.h"
 #include "app/mainwindow/FolderSwitch.h"
 #include "app/mainwindow/GameOptionsShown.h"
 #include "app/mainwindow/KeptWindowPlace.h"
 #include "app/mainwindow/KindOptionsShown.h"
 #include "app/mainwindow/LastFolderDefaults.h"
+#include "app/mainwindow/ListSearch.h"
 #include "app/mainwindow/OptionsHeading.h"
 #include "app/mainwindow/UserStoreFailure.h"
 #include "app/start/ApplicationWindows.h"
@@ -110,7 +112,10 @@ TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* 
     ui->setupUi(this);
     // Read from the stored layout before anything moves: a larger window gives its room to the
     // ROM list.
-    forms::growWithWindow(ui->listaArquivos);
+    forms::growWithWindow(ui->listaArquivos, {ui->searchBox});
+    // The search box comes first in the window, yet the list keeps the start focus: Up, Down
+    // and Return play as before there was a box.
+    ui->listaArquivos->setFocus(Qt::OtherFocusReason);
     // X11 has no taskbar text of its own; the icon text is the nearest to it.
     setWindowIconText(forms::applicationTitle());
     move(321, 169);
@@ -154,6 +159,10 @@ TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* 
          [this] {
              return !games->showsGame() && emulator->kindNow() == core::EmulatorKind::Original;
          }});
+    // Last in the list's menu, after the game's own entries; read before the list first fills.
+    fileNames = new FileNamesShown(ui->listaArquivos, userFolder);
+    search = new ListSearch(this, ui->searchBox, ui->listaArquivos);
+    connect(search, &ListSearch::playRequested, this, &TformPrincipal::botaoJogarClick);
     connect(emulator, &EmulatorChoice::choiceChanged, this, [this] { showKindOptions(); });
     connect(games, &GameOptionsShown::shownGameChanged, this, [this] { showKindOptions(); });
     changes = new ChangesSaved(this, [this] { return changesToSave(); });
@@ -188,6 +197,7 @@ void TformPrincipal::watchChanges()
         connect(ui.get()->*number.edit, &QLineEdit::textEdited, changes, &ChangesSaved::changed);
     connect(ui->radioControle, &forms::TRadioGroup::itemChosen, changes, &ChangesSaved::changed);
     connect(games, &GameOptionsShown::storeChanged, changes, &ChangesSaved::changed);
+    connect(fileNames, &FileNamesShown::changed, changes, &ChangesSaved::changed);
 }
 
 void TformPrincipal::settingsChanged()
@@ -213,7 +223,8 @@ std::vector<ChangesSaved::Write> TformPrincipal::changesToSave()
         const core::SettingsPlace place = core::placeIn(settingsPlace, core::currentDirectory());
         writes.push_back({place.save, [place, record] { core::saveSettings(place, record); }});
     }
-    for (auto store : {lastFolder->prepareWrite(), games->prepareKeepingRefused(storedValues)})
+    for (auto store : {lastFolder->prepareWrite(), games->prepareKeepingRefused(storedValues),
+                       fileNames->prepareWrite()})
         if (store)
             writes.push_back({store->path, [write = std::move(*store)] { write(); }});
     return writes;
@@ -262,6 +273,7 @@ void TformPrincipal::saveSettings(bool atSessionEnd)
     else
         userStores->save([this] { games->save(); }, tell);
     userStores->save([this] { lastFolder->save(); }, tell);
+    userStores->save([this] { fileNames->save(); }, tell);
     windowPlace->remember(*userStores, tell);
 }
 
@@ -647,6 +659,7 @@ void TformPrincipal::startInCurrentFolder()
     Config = core::TConfigRecord{};
     restoreStoredState();
     forms::runHandler([this] { FormCreate(); });
+    search->leaveFolder();
     ui->listaArquivos->setDirectory(core::currentDirectory());
     ui->listaArquivos->reread();
 }

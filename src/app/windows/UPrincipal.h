@@ -21,11 +21,13 @@
 class BountyBobOffer;
 class CommandLineShown;
 class EmulatorChoice;
+class FileNamesShown;
 class FolderSwitch;
 class GameOptionsShown;
 class KindOptionsShown;
 class LastFolderDefaults;
 class OptionsHeading;
+class ListSearch;
 class UserStoreFailure;
 class KeptWindowPlace;
 
@@ -152,6 +154,8 @@ private:
     core::SettingsPlace settingsPlace;
     std::string userFolder;
     FolderSwitch* folders = nullptr;
+    FileNamesShown* fileNames = nullptr;
+    ListSearch* search = nullptr;
     CommandLineShown* shownCommand = nullptr;
     GameOptionsShown* games = nullptr;
     std::unique_ptr<LastFolderDefaults> lastFolder;

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -17,12 +18,15 @@ namespace {
 class GrowingLayout : public QObject
 {
 public:
-    GrowingLayout(QWidget* window, QWidget* growing)
+    GrowingLayout(QWidget* window, QWidget* growing, std::initializer_list<QWidget*> widening)
         : QObject(window), window_(window), growing_(growing), storedSize_(window->size()),
           growingGeometry_(growing->geometry())
     {
+        for (QWidget* wide : widening)
+            widening_.emplace_back(wide, wide->geometry());
         for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (child != growing && !child->isWindow())
+            const bool wide = std::find(widening.begin(), widening.end(), child) != widening.end();
+            if (child != growing && !wide && !child->isWindow())
                 anchored_.emplace_back(child, child->pos());
         }
         window->setMinimumSize(storedSize_);
@@ -45,6 +49,11 @@ private:
         if (growing_)
             growing_->setGeometry(
                 QRect(growingGeometry_.topLeft(), growingGeometry_.size() + extra));
+        for (const auto& [control, stored] : widening_) {
+            if (control)
+                control->setGeometry(
+                    QRect(stored.topLeft(), stored.size() + QSize(extra.width(), 0)));
+        }
         for (const auto& [control, storedPos] : anchored_) {
             if (control)
                 control->move(storedPos + shift);
@@ -56,13 +65,14 @@ private:
     QSize storedSize_;
     QRect growingGeometry_;
     std::vector<std::pair<QPointer<QWidget>, QPoint>> anchored_;
+    std::vector<std::pair<QPointer<QWidget>, QRect>> widening_;
 };
 
 } // namespace
 
-void growWithWindow(QWidget* growing)
+void growWithWindow(QWidget* growing, std::initializer_list<QWidget*> widening)
 {
-    new GrowingLayout(growing->window(), growing);
+    new GrowingLayout(growing->window(), growing, widening);
 }
 
 } // namespace forms

@@ -3,8 +3,12 @@
 
 #include "core/files/DirectoryListing.h"
 #include "core/files/PathNames.h"
+#include "forms/known/KnownCartridgeText.h"
+#include "forms/platform/SystemText.h"
+#include "forms/toolkit/FileListDelegate.h"
 #include "forms/toolkit/FileListModel.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
@@ -31,8 +35,15 @@ TFileListBox::TFileListBox(QWidget* parent)
     // Long names often share their start ("Star Trek - ..."); their ends tell them apart.
     setTextElideMode(Qt::ElideMiddle);
     setModel(model_);
+    setItemDelegate(new FileListDelegate(this));
     connect(model_, &QAbstractItemModel::rowsInserted, this, &TFileListBox::describeEmptiness);
     connect(model_, &QAbstractItemModel::modelReset, this, &TFileListBox::describeEmptiness);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, [this] {
+        describeEmptiness();
+        // Rows sorted or filtered anew: the selected file stays where the player sees it.
+        if (itemIndex() >= 0)
+            scrollTo(currentIndex());
+    });
 }
 
 QString TFileListBox::fileMask() const
@@ -58,10 +69,24 @@ void TFileListBox::setEmptyText(const QString& text)
     describeEmptiness();
 }
 
+void TFileListBox::setNoMatchText(const QString& text)
+{
+    noMatchText_ = text;
+    viewport()->update();
+    describeEmptiness();
+}
+
+QString TFileListBox::emptinessText() const
+{
+    if (!filled_ || count() > 0)
+        return QString();
+    return model_->isFiltered() ? noMatchText_ : emptyText_;
+}
+
 void TFileListBox::describeEmptiness()
 {
     // What paintEvent draws is only pixels: a screen reader is told it as the list's description.
-    setAccessibleDescription(filled_ && count() == 0 ? emptyText_ : QString());
+    setAccessibleDescription(emptinessText());
 }
 
 void TFileListBox::reread()
@@ -86,14 +111,19 @@ bool TFileListBox::selectName(const std::string& name)
 {
     if (!filled_)
         reread();
-    for (int row = 0; row < count() && model_->appendedPath(row).empty(); ++row) {
-        if (model_->name(row) == name) {
-            setItemIndex(row);
-            scrollTo(model_->index(row));
-            return true;
-        }
+    bool listed = false;
+    int row = model_->rowOfOwnName(name, &listed);
+    if (!listed)
+        return false;
+    if (row < 0) {
+        // Hidden by the filter: the file asked for matters more than what was searched.
+        setFilter(QString());
+        emit filterCleared();
+        row = model_->rowOfOwnName(name);
     }
-    return false;
+    setItemIndex(row);
+    scrollTo(model_->index(row));
+    return true;
 }
 
 namespace {
@@ -129,15 +159,25 @@ void TFileListBox::changeEvent(QEvent* event)
 void TFileListBox::setKnownCartridges(core::KnownCartridges known)
 {
     known_ = std::move(known);
+    model_->setKnown(&known_);
     emit knownCartridgesChanged();
 }
 
 const core::KnownCartridge* TFileListBox::knownCartridgeAt(int row) const
 {
-    if (row < 0 || row >= count() || !model_->appendedPath(row).empty())
-        return nullptr;
-    const auto found = known_.find(std::string(model_->name(row)));
-    return found == known_.end() ? nullptr : &found->second;
+    return model_->knownAt(row);
+}
+
+void TFileListBox::setShowFileNames(bool show)
+{
+    showFileNames_ = show;
+    model_->setShowFileNames(show);
+}
+
+void TFileListBox::setFilter(const QString& text)
+{
+    filter_ = text;
+    model_->setFilter(text);
 }
 
 const core::KnownCartridge* TFileListBox::selectedKnownCartridge() const
@@ -152,10 +192,7 @@ void TFileListBox::appendPaths(const std::vector<std::string>& paths)
 
 std::vector<std::string> TFileListBox::ownNames() const
 {
-    std::vector<std::string> names;
-    for (int row = 0; row < count() && model_->appendedPath(row).empty(); ++row)
-        names.emplace_back(model_->name(row));
-    return names;
+    return model_->ownNames();
 }
 
 int TFileListBox::count() const
@@ -222,6 +259,16 @@ bool TFileListBox::viewportEvent(QEvent* event)
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = indexAt(help->pos());
+        if (model_->showsTitleAt(index.row())) {
+            // A title shown: the file name and the rest of what is known, with the mark's why.
+            const QString why = index.data(Qt::ToolTipRole).toString();
+            QString tip = knownCartridgeTip(*model_->knownAt(index.row()),
+                                            fromSystemText(model_->name(index.row())));
+            if (!why.isEmpty())
+                tip += QLatin1Char('\n') + why;
+            QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
+            return true;
+        }
         const QString text = index.data(Qt::DisplayRole).toString();
         // The room the row gives its text: its width less the frame margins either side.
         const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
@@ -246,13 +293,14 @@ void TFileListBox::paintEvent(QPaintEvent* event)
 {
     QListView::paintEvent(event);
     // Said inside the list itself, so an empty folder needs no control of its own.
-    if (!filled_ || count() > 0 || emptyText_.isEmpty())
+    const QString emptiness = emptinessText();
+    if (emptiness.isEmpty())
         return;
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::PlaceholderText));
     const int margin = fontMetrics().averageCharWidth();
     painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
-                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, emptyText_);
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, emptiness);
 }
 
 void TFileListBox::mouseDoubleClickEvent(QMouseEvent* event)
@@ -271,7 +319,31 @@ void TFileListBox::keyPressEvent(QKeyEvent* event)
         emit dblClick();
         return;
     }
+    if (typedPast(event))
+        return;
     QListView::keyPressEvent(event);
+}
+
+bool TFileListBox::typedPast(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (text.isEmpty() || !text.at(0).isPrint() || modifiers != Qt::NoModifier) {
+        typed_.clear();
+        return false;
+    }
+    // The same pause as the view's own search by starts begins a new word.
+    if (!lastTyped_.isValid() || lastTyped_.elapsed() > QApplication::keyboardInputInterval())
+        typed_.clear();
+    lastTyped_.start();
+    typed_ += text;
+    if (typed_.size() < 2 || model_->anyRowStartsWith(typed_))
+        return false;
+    const QString typed = typed_;
+    typed_.clear();
+    emit typedPastStarts(typed);
+    return true;
 }
 
 } // namespace forms

@@ -3,6 +3,7 @@
 
 #include "core/known/KnownCartridge.h"
 
+#include <QElapsedTimer>
 #include <QListView>
 
 #include <string>
@@ -66,12 +67,27 @@ public:
     const core::KnownCartridge* knownCartridgeAt(int row) const;
     const core::KnownCartridge* selectedKnownCartridge() const;
 
+    // Known games show their titles, and the list is sorted by what it shows, unless file names
+    // are asked for. The selected file stays selected and in view as rows move.
+    void setShowFileNames(bool show);
+    bool showsFileNames() const { return showFileNames_; }
+    // Shows only the files whose shown text or file name contains text, without regard to case
+    // or accents (see searchText()); kept over a reread. noMatchText is what the list says when
+    // nothing matches.
+    void setFilter(const QString& text);
+    const QString& filter() const { return filter_; }
+    void setNoMatchText(const QString& text);
+
 signals:
     // A double-click anywhere in the list, on a row or not, or Return or Enter while the list has
     // the focus; it acts on the selected row.
     void dblClick();
     // setKnownCartridges() gave the list what is known of its images.
     void knownCartridgesChanged();
+    // Letters typed into the list that start no shown row: where a search goes on with them.
+    void typedPastStarts(const QString& typed);
+    // selectName() showed a file that the filter had hidden, the filter now empty.
+    void filterCleared();
 
 protected:
     // The user moves the selection but never clears it; only reread() and the program do.
@@ -87,6 +103,9 @@ protected:
 
 private:
     void describeEmptiness();
+    QString emptinessText() const;
+    // Letters typed for the list's own search by starts; true when they were handed on.
+    bool typedPast(const QKeyEvent* event);
 
     FileListModel* model_;
     std::string directory_;
@@ -97,6 +116,11 @@ private:
     QString markWhy_;
     int itemHeight_ = 13;
     bool filled_ = false;
+    bool showFileNames_ = false;
+    QString filter_;
+    QString noMatchText_;
+    QString typed_;
+    QElapsedTimer lastTyped_;
 };
 
 } // namespace forms

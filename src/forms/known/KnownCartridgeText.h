@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/known/KnownCartridge.h"
+
+#include <QString>
+
+namespace forms {
+
+// How a cartridge's chips are wired, in the player's language.
+QString cartridgeLayoutText(core::CartridgeLayout layout);
+// A known game's tooltip in the list: its file name, then what the list of known cartridges
+// says of it beyond its title and year (publisher, serial, how its chips are wired).
+QString knownCartridgeTip(const core::KnownCartridge& known, const QString& fileName);
+
+} // namespace forms
