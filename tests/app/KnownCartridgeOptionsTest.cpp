@@ -54,11 +54,10 @@ forms::TFileListBox* romList()
     return control<forms::TFileListBox>("listaArquivos");
 }
 
+// By file name: a known game's row shows its title.
 void select(const QString& name)
 {
-    const QStringList names = testsupport::listedNames(romList());
-    QVERIFY2(names.contains(name), qPrintable(names.join(", ")));
-    romList()->setItemIndex(int(names.indexOf(name)));
+    QVERIFY2(romList()->selectName(name.toStdString()), qPrintable(name));
 }
 
 QAction* listAction(const char* text)
