@@ -9,6 +9,7 @@
 #include "app/mainwindow/KeptWindowPlace.h"
 #include "app/mainwindow/KindOptionsShown.h"
 #include "app/mainwindow/LastFolderDefaults.h"
+#include "app/mainwindow/PlayStatus.h"
 #include "app/mainwindow/UserStoreFailure.h"
 #include "app/start/ApplicationWindows.h"
 #include "app/windows/UAddLanguage.h"
@@ -22,6 +23,7 @@
 #include "core/start/CommandLine.h"
 #include "core/text/ShippedLanguages.h"
 #include "core/user/GameOptions.h"
+#include "core/user/LastGames.h"
 #include "forms/platform/AnsiText.h"
 #include "forms/platform/ProgramDirectory.h"
 #include "forms/platform/SystemText.h"
@@ -103,7 +105,8 @@ QString captionWithoutAccelerator(const QString& caption)
 
 TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* parent)
     : QWidget(parent, forms::kResizableWindowFlags), ui(std::make_unique<Ui::TformPrincipal>()),
-      userFolder(forms::userFolder()), lastFolder(std::make_unique<LastFolderDefaults>(userFolder))
+      userFolder(forms::userFolder()), lastFolder(std::make_unique<LastFolderDefaults>(userFolder)),
+      lastGames(std::make_unique<core::LastGames>(userFolder))
 {
     ui->setupUi(this);
     // Read from the stored layout before anything moves: a larger window gives its room to the
@@ -148,6 +151,8 @@ TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* 
     connect(games, &GameOptionsShown::shownGameChanged, this, [this] { showKindOptions(); });
     changes = new ChangesSaved(this, [this] { return changesToSave(); });
     watchChanges();
+    watchPlays();
+    selectLastGame();
     // Once the window is up: finding the emulator reads the per-user choice and looks through
     // PATH, which the first paint does not wait for.
     QTimer::singleShot(0, this, [this] { forms::runHandler([this] { showKindOptions(); }); });
@@ -180,6 +185,27 @@ void TformPrincipal::watchChanges()
     connect(games, &GameOptionsShown::storeChanged, changes, &ChangesSaved::changed);
 }
 
+void TformPrincipal::watchPlays()
+{
+    playStatus = new PlayStatus(ui->playStatus, ui->listaArquivos, this);
+    connect(emulator, &EmulatorChoice::emulatorStarted, this,
+            [this](const EmulatorChoice::StartedRun& run) {
+                playStatus->started(run);
+                if (run.romPath.empty())
+                    return;
+                lastGames->played(run.romPath);
+                changes->changed();
+            });
+    connect(emulator, &EmulatorChoice::emulatorEnded, playStatus, &PlayStatus::ended);
+}
+
+void TformPrincipal::selectLastGame()
+{
+    // A small store read once: the list is filled here rather than when first shown, nothing more.
+    if (const auto name = lastGames->lastIn(ui->listaArquivos->directory()))
+        ui->listaArquivos->selectName(*name);
+}
+
 void TformPrincipal::settingsChanged()
 {
     changes->changed();
@@ -203,7 +229,8 @@ std::vector<ChangesSaved::Write> TformPrincipal::changesToSave()
         const core::SettingsPlace place = core::placeIn(settingsPlace, core::currentDirectory());
         writes.push_back({place.save, [place, record] { core::saveSettings(place, record); }});
     }
-    for (auto store : {lastFolder->prepareWrite(), games->prepareKeepingRefused(storedValues)})
+    for (auto store : {lastFolder->prepareWrite(), games->prepareKeepingRefused(storedValues),
+                       lastGames->prepareWrite()})
         if (store)
             writes.push_back({store->path, [write = std::move(*store)] { write(); }});
     return writes;
@@ -252,6 +279,7 @@ void TformPrincipal::saveSettings(bool atSessionEnd)
     else
         userStores->save([this] { games->save(); }, tell);
     userStores->save([this] { lastFolder->save(); }, tell);
+    userStores->save([this] { lastGames->save(); }, tell);
     windowPlace->remember(*userStores, tell);
 }
 
@@ -620,6 +648,7 @@ void TformPrincipal::startInCurrentFolder()
     forms::runHandler([this] { FormCreate(); });
     ui->listaArquivos->setDirectory(core::currentDirectory());
     ui->listaArquivos->reread();
+    selectLastGame();
 }
 
 void TformPrincipal::openPath(const std::string& path)

@@ -24,6 +24,7 @@ class FolderSwitch;
 class GameOptionsShown;
 class KindOptionsShown;
 class LastFolderDefaults;
+class PlayStatus;
 class UserStoreFailure;
 class KeptWindowPlace;
 
@@ -32,6 +33,7 @@ class TformPrincipal;
 }
 
 namespace core {
+class LastGames;
 struct UnsavedNumber;
 struct UnsavedGameNumber;
 } // namespace core
@@ -122,6 +124,10 @@ private:
     void keepStoredCaptions();
     void restoreStoredState();
     void startInCurrentFolder();
+    // The ROM last played from the open folder selected and scrolled to, when it is listed.
+    void selectLastGame();
+    // Play and what it started: the last game kept, the status line told.
+    void watchPlays();
     core::SwitchStates readSwitches() const;
     core::LaunchRequest readLaunchRequest() const;
     // The command Play would run now; a Play the emulator's kind refuses, in the player's
@@ -150,6 +156,8 @@ private:
     CommandLineShown* shownCommand = nullptr;
     GameOptionsShown* games = nullptr;
     std::unique_ptr<LastFolderDefaults> lastFolder;
+    std::unique_ptr<core::LastGames> lastGames;
+    PlayStatus* playStatus = nullptr;
     UserStoreFailure* userStores = nullptr;
     std::unique_ptr<KeptWindowPlace> windowPlace;
     // A request handed over while a modal window was up: the folder it was started in, the path.
