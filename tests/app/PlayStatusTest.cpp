@@ -6,6 +6,7 @@
 #include "forms/run/EmulatorFailureWindow.h"
 #include "forms/toolkit/TFileListBox.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -143,8 +144,6 @@ void PlayStatusTest::aFailureLinksToItsWindowUntilTheNextPlay()
                               QString("Pengo ended with status 3 \u2014 Details"), 20000);
     QCOMPARE(line()->toolTip(), line()->accessibleName());
     QVERIFY(line()->text().contains("<a href="));
-    // Reached with Tab, followed with Return, as a link is.
-    QVERIFY(line()->textInteractionFlags().testFlag(Qt::LinksAccessibleByKeyboard));
     QCOMPARE(line()->focusPolicy(), Qt::StrongFocus);
     QTRY_COMPARE_WITH_TIMEOUT(failureWindows().size(), std::size_t(1), 20000);
     forms::EmulatorFailureWindow* first = failureWindows().front();
@@ -153,7 +152,12 @@ void PlayStatusTest::aFailureLinksToItsWindowUntilTheNextPlay()
     const QString said = first->windowTitle();
     first->close();
     QTRY_VERIFY_WITH_TIMEOUT(failureWindows().empty(), 20000);
-    emit line()->linkActivated("details");
+    // Reached with Tab, followed with Return, as a link is.
+    formPrincipal->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(formPrincipal));
+    line()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClick(line(), Qt::Key_Return);
     QCOMPARE(failureWindows().size(), std::size_t(1));
     QCOMPARE(failureWindows().front()->windowTitle(), said);
     // Still open: Details brings the same window up again, and makes no second one.

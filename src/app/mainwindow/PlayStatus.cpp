@@ -7,8 +7,11 @@
 #include "forms/run/EmulatorFailureWindow.h"
 #include "forms/toolkit/TFileListBox.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -41,8 +44,6 @@ PlayStatus::PlayStatus(QLabel* line, const forms::TFileListBox* list, QWidget* f
 QString PlayStatus::romName(const std::string& romPath) const
 {
     const core::PathParts parts = core::splitPath(romPath);
-    if (parts.name.empty())
-        return tr("the emulator");
     if (parts.directory == list_->directory()) {
         const auto known = list_->knownCartridges().find(parts.name);
         if (known != list_->knownCartridges().end() && !known->second.title.empty())
@@ -53,9 +54,12 @@ QString PlayStatus::romName(const std::string& romPath) const
 
 void PlayStatus::started(const EmulatorChoice::StartedRun& run)
 {
-    const QString name = romName(run.romPath);
+    // Without a ROM, the emulator is what runs, and what ends.
+    const QString emulator = emulatorName(run);
+    const QString name = run.romPath.empty() ? emulator : romName(run.romPath);
     names_[run.id] = name;
-    running_[run.id] = tr("Running %1 with %2").arg(name, emulatorName(run));
+    running_[run.id] = run.romPath.empty() ? tr("Running %1").arg(emulator)
+                                           : tr("Running %1 with %2").arg(name, emulator);
     // A new Play is what the player looks at now.
     failure_.reset();
     show();
@@ -135,6 +139,23 @@ void PlayStatus::show()
 
 bool PlayStatus::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == line_ && event->type() == QEvent::FocusIn && failure_) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // A label highlights a link only on a Tab within it: the one link is taken as the line
+        // is reached, so that Return follows it at once.
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            QMetaObject::invokeMethod(
+                this,
+                [this, reason] {
+                    if (!line_->hasFocus())
+                        return;
+                    QKeyEvent key(QEvent::KeyPress,
+                                  reason == Qt::TabFocusReason ? Qt::Key_Tab : Qt::Key_Backtab,
+                                  Qt::NoModifier);
+                    QCoreApplication::sendEvent(line_, &key);
+                },
+                Qt::QueuedConnection);
+    }
     // Elided anew to the width it has now (a font or a style changed it).
     if (watched == line_ &&
         (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
