@@ -443,4 +443,38 @@ Grund: %2</translation>
         <translation>Seriennummer %1</translation>
     </message>
 </context>
+<context>
+    <name>PlayStatus</name>
+    <message>
+        <source>Running %1</source>
+        <translation>%1 läuft</translation>
+    </message>
+    <message>
+        <source>Running %1 with %2</source>
+        <translation>%1 läuft mit %2</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2</source>
+        <translation>%1 endete mit Status %2</translation>
+    </message>
+    <message>
+        <source>%1 was ended by signal %2</source>
+        <translation>%1 wurde durch Signal %2 beendet</translation>
+    </message>
+    <message>
+        <source>%1 crashed</source>
+        <translation>%1 ist abgestürzt</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n emulators running</source>
+        <translation>
+            <numerusform>%n Emulator läuft</numerusform>
+            <numerusform>%n Emulatoren laufen</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

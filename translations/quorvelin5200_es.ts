@@ -443,4 +443,38 @@ Motivo: %2</translation>
         <translation>Número de serie %1</translation>
     </message>
 </context>
+<context>
+    <name>PlayStatus</name>
+    <message>
+        <source>Running %1</source>
+        <translation>Ejecutando %1</translation>
+    </message>
+    <message>
+        <source>Running %1 with %2</source>
+        <translation>Ejecutando %1 con %2</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2</source>
+        <translation>%1 terminó con el estado %2</translation>
+    </message>
+    <message>
+        <source>%1 was ended by signal %2</source>
+        <translation>%1 fue detenido por la señal %2</translation>
+    </message>
+    <message>
+        <source>%1 crashed</source>
+        <translation>%1 se bloqueó</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n emulators running</source>
+        <translation>
+            <numerusform>%n emulador en ejecución</numerusform>
+            <numerusform>%n emuladores en ejecución</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

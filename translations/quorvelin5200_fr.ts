@@ -443,4 +443,38 @@ Raison : %2</translation>
         <translation>Numéro de série %1</translation>
     </message>
 </context>
+<context>
+    <name>PlayStatus</name>
+    <message>
+        <source>Running %1</source>
+        <translation>Exécution de %1</translation>
+    </message>
+    <message>
+        <source>Running %1 with %2</source>
+        <translation>Exécution de %1 avec %2</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2</source>
+        <translation>%1 s’est terminé avec le code %2</translation>
+    </message>
+    <message>
+        <source>%1 was ended by signal %2</source>
+        <translation>%1 a été arrêté par le signal %2</translation>
+    </message>
+    <message>
+        <source>%1 crashed</source>
+        <translation>%1 a planté</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n emulators running</source>
+        <translation>
+            <numerusform>%n émulateur en cours</numerusform>
+            <numerusform>%n émulateurs en cours</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

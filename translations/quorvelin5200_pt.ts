@@ -443,4 +443,38 @@ Motivo: %2</translation>
         <translation>Número de série %1</translation>
     </message>
 </context>
+<context>
+    <name>PlayStatus</name>
+    <message>
+        <source>Running %1</source>
+        <translation>Executando %1</translation>
+    </message>
+    <message>
+        <source>Running %1 with %2</source>
+        <translation>Executando %1 com %2</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2</source>
+        <translation>%1 terminou com o status %2</translation>
+    </message>
+    <message>
+        <source>%1 was ended by signal %2</source>
+        <translation>%1 foi encerrado pelo sinal %2</translation>
+    </message>
+    <message>
+        <source>%1 crashed</source>
+        <translation>%1 travou</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n emulators running</source>
+        <translation>
+            <numerusform>%n emulador em execução</numerusform>
+            <numerusform>%n emuladores em execução</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

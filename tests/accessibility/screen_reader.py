@@ -12,9 +12,12 @@ Usage: screen_reader.py PID CASE [ARGUMENT...]
                           them), CHOICE the one radio button,
                           focused but not selected; Space then selects it
   play-fails              Space on Play: the failure window's output view, named by its caption
+  status TEXT             the main window's status line says TEXT ("" : says nothing of Play)
+  status-details          Tab to the status line's Details link, Return: a failure window opens
 Ends with status 1 and the reason on standard error when what it reads is not what it expects.
 """
 
+import re
 import subprocess
 import sys
 import time
@@ -306,6 +309,47 @@ def case_play_fails(app):
         fail("the output view is labelled by %r" % labels(output))
 
 
+STATUS_WORDS = re.compile(r"^Running |emulators running$| ended with | was ended by | crashed")
+
+
+def status_line(app):
+    """The label of the main window that tells of Play, when it says anything."""
+    main = next(w for w in children(app) if window_key(w) == "main")
+    return next(
+        (n for n in nodes(main) if n.getRoleName() == "label" and STATUS_WORDS.search(n.name)),
+        None,
+    )
+
+
+def case_status(app, expected):
+    def says():
+        line = status_line(app)
+        return (line.name if line else "") == expected
+
+    if not poll(says):
+        line = status_line(app)
+        fail("the status line says %r, not %r" % (line.name if line else "", expected))
+
+
+def case_status_details(app):
+    line = wait_for("the status line offers no Details", lambda: status_line(app))
+    if not line.name.endswith("\u2014 Details"):
+        fail("the status line says %r" % line.name)
+    tab_to(app, line, "the status line")
+    press("Return")
+    wait_for(
+        "Details opened no failure window",
+        lambda: next(
+            (
+                w
+                for w in children(app)
+                if window_key(w) == "failure" and has_state(w, pyatspi.STATE_SHOWING)
+            ),
+            None,
+        ),
+    )
+
+
 def main():
     pid, case, arguments = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
     app = application(pid)
@@ -316,6 +360,8 @@ def main():
         "empty-list": case_empty_list,
         "tab-stops": case_tab_stops,
         "play-fails": case_play_fails,
+        "status": case_status,
+        "status-details": case_status_details,
     }
     cases[case](app, *arguments)
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <iterator>
@@ -67,15 +68,20 @@ private slots:
     void theEmulatorOutlivesTheLauncherAndWritesOn();
 
 private:
-    // Starts script (a shell script's body) and collects what onFailure is told.
+    // Starts script (a shell script's body) and collects the ends it is told, the bad ones apart.
     void start(const TempDir& dir, const std::string& name, const std::string& script)
     {
         dir.write(name, "#!/bin/sh\n" + script + "\n", true);
         forms::startDetached(dir.file(name), {}, "/roms/" + name + ".bin",
-                             [this](const EmulatorFailure& failure) { told_.push_back(failure); });
+                             [this](const EmulatorFailure& ending) {
+                                 ended_.push_back(ending);
+                                 if (ending.ending.failed())
+                                     told_.push_back(ending);
+                             });
     }
 
     std::vector<EmulatorFailure> told_;
+    std::vector<EmulatorFailure> ended_;
 };
 
 void EmulatorRunTest::badEndingsAreToldWithTheLastLines_data()
@@ -143,6 +149,7 @@ void EmulatorRunTest::severalRunsAreToldApart()
 {
     TempDir dir;
     told_.clear();
+    ended_.clear();
     // Both run at once: each waits for the file "go".
     const std::string wait = "while [ ! -e " + dir.file("go") + " ]; do sleep 0.05; done; ";
     start(dir, "first", wait + "echo 'first fails' >&2; exit 5");
@@ -157,12 +164,18 @@ void EmulatorRunTest::severalRunsAreToldApart()
         QCOMPARE(failure.errorTail, name + " fails\n");
         QCOMPARE(failure.ending, core::exitedWith(name == "first" ? 5 : 6));
     }
+    // The clean end is told too, for whoever counts what runs.
+    QCOMPARE(ended_.size(), std::size_t(3));
+    QVERIFY(std::any_of(ended_.begin(), ended_.end(), [](const EmulatorFailure& ending) {
+        return ending.romPath == "/roms/third.bin" && ending.ending == core::exitedWith(0);
+    }));
 }
 
 void EmulatorRunTest::aRunCollectedElsewhereIsLetGo()
 {
     TempDir dir;
     told_.clear();
+    ended_.clear();
     StderrCapture captured;
     const std::size_t descriptors = openDescriptors();
     QCOMPARE(::mkfifo(dir.file("pid").c_str(), 0600), 0);
@@ -178,6 +191,9 @@ void EmulatorRunTest::aRunCollectedElsewhereIsLetGo()
     // saw.
     QTRY_VERIFY_WITH_TIMEOUT(allRunsDone(), 30000);
     QVERIFY(told_.empty());
+    // Its end counts all the same: nothing more is known of it than that it ended.
+    QCOMPARE(ended_.size(), std::size_t(1));
+    QCOMPARE(ended_[0].ending, core::exitedWith(0));
     QCOMPARE(openDescriptors(), descriptors);
     QVERIFY2(!captured.text().contains("the emulator "), qPrintable(captured.text()));
 }

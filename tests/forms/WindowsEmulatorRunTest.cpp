@@ -74,7 +74,10 @@ private:
     void start(const std::string& rom)
     {
         forms::startDetached(emulator_, {dir_->file(rom)}, dir_->file(rom),
-                             [this](const EmulatorFailure& failure) { told_.push_back(failure); });
+                             [this](const EmulatorFailure& ending) {
+                                 if (ending.ending.failed())
+                                     told_.push_back(ending);
+                             });
     }
 
     std::string emulator_ = FAILING_EMULATOR;

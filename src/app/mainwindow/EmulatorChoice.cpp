@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QDir>
 #include <QEvent>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -214,7 +215,10 @@ void EmulatorChoice::play(const core::LaunchRequest& request, const core::Cartri
         // Refused here, before anything starts, when the options do not fit the kind.
         const core::EmulatorCommand command = commandOf(request, setup, cartridge);
         try {
-            forms::startEmulator(command, found.lookup, playButton_->window(), setup.kind);
+            const int run = ++runs_;
+            forms::startEmulator(command, found.lookup, playButton_->window(), setup.kind,
+                                 endOfRun(run));
+            emit emulatorStarted({run, request.romPath, setup.kind, found.lookup.program});
             return;
         } catch (const forms::EmulatorNotStarted& error) {
             const auto another = offerAnother(QString::fromUtf8(error.what()),
@@ -230,6 +234,16 @@ void EmulatorChoice::play(const core::LaunchRequest& request, const core::Cartri
                         core::EmulatorSource::Chosen,
                         {}};
     }
+}
+
+forms::RunEndHandler EmulatorChoice::endOfRun(int id)
+{
+    // The emulator may end after the window has gone.
+    return [self = QPointer<EmulatorChoice>(this), id](const forms::EmulatorFailure& ending,
+                                                       forms::EmulatorFailureWindow* window) {
+        if (self)
+            emit self->emulatorEnded(id, ending, window);
+    };
 }
 
 std::optional<core::EmulatorSetup> EmulatorChoice::offerAnother(const QString& error, bool notFound)

@@ -6,6 +6,8 @@
 #include "core/launch/EmulatorKind.h"
 #include "core/user/ChosenEmulator.h"
 #include "core/user/TrustedPrograms.h"
+#include "forms/run/EmulatorFailure.h"
+#include "forms/run/EmulatorFailureWindow.h"
 #include "forms/run/ProgramDigest.h"
 
 #include <QObject>
@@ -33,6 +35,16 @@ class EmulatorChoice : public QObject
 {
     Q_OBJECT
 public:
+    // An emulator that Play has started: which one of this run, the ROM it was given (empty for
+    // none), the kind of its command line and its program.
+    struct StartedRun
+    {
+        int id = 0;
+        std::string romPath;
+        core::EmulatorKind kind = core::EmulatorKind::Original;
+        std::string program;
+    };
+
     // The selected game's own emulator: what it is, and keeping another for it (false when no
     // game with options of its own is selected, so that the choice is the player's for every
     // game).
@@ -75,6 +87,11 @@ public:
 signals:
     // The emulator Play runs may have another kind now.
     void choiceChanged();
+    // Play started an emulator, and one it started has ended: how, and the window that shows
+    // its failure (null for a clean end; it is deleted when the player closes it).
+    void emulatorStarted(const EmulatorChoice::StartedRun& run);
+    void emulatorEnded(int id, const forms::EmulatorFailure& ending,
+                       forms::EmulatorFailureWindow* failureWindow);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,6 +116,8 @@ private:
     std::optional<std::string> pathProgramInstead(const Found& found) const;
     void showGameProgram();
     QString runsText(const Found& found) const;
+    // What the run of this id tells when it ends: emulatorEnded, while this object lives.
+    forms::RunEndHandler endOfRun(int id);
 
     QWidget* playButton_;
     QWidget* romList_;
@@ -112,4 +131,5 @@ private:
     QAction* gameProgramShown_;
     bool choiceLoaded_ = false;
     bool loaded_ = false; // the trusted programs too
+    int runs_ = 0;        // the emulators started so far
 };

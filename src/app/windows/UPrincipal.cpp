@@ -13,6 +13,7 @@
 #include "app/mainwindow/LastFolderDefaults.h"
 #include "app/mainwindow/ListSearch.h"
 #include "app/mainwindow/OptionsHeading.h"
+#include "app/mainwindow/PlayStatus.h"
 #include "app/mainwindow/UserStoreFailure.h"
 #include "app/start/ApplicationWindows.h"
 #include "app/windows/UAddLanguage.h"
@@ -26,6 +27,7 @@
 #include "core/start/CommandLine.h"
 #include "core/text/ShippedLanguages.h"
 #include "core/user/GameOptions.h"
+#include "core/user/LastGames.h"
 #include "forms/platform/AnsiText.h"
 #include "forms/platform/ProgramDirectory.h"
 #include "forms/platform/SystemText.h"
@@ -107,7 +109,8 @@ QString captionWithoutAccelerator(const QString& caption)
 
 TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* parent)
     : QWidget(parent, forms::kResizableWindowFlags), ui(std::make_unique<Ui::TformPrincipal>()),
-      userFolder(forms::userFolder()), lastFolder(std::make_unique<LastFolderDefaults>(userFolder))
+      userFolder(forms::userFolder()), lastFolder(std::make_unique<LastFolderDefaults>(userFolder)),
+      lastGames(std::make_unique<core::LastGames>(userFolder))
 {
     ui->setupUi(this);
     // Read from the stored layout before anything moves: a larger window gives its room to the
@@ -167,6 +170,8 @@ TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* 
     connect(games, &GameOptionsShown::shownGameChanged, this, [this] { showKindOptions(); });
     changes = new ChangesSaved(this, [this] { return changesToSave(); });
     watchChanges();
+    watchPlays();
+    selectLastGame();
     // Once the window is up: finding the emulator reads the per-user choice and looks through
     // PATH, which the first paint does not wait for.
     QTimer::singleShot(0, this, [this] { forms::runHandler([this] { showKindOptions(); }); });
@@ -200,6 +205,27 @@ void TformPrincipal::watchChanges()
     connect(fileNames, &FileNamesShown::changed, changes, &ChangesSaved::changed);
 }
 
+void TformPrincipal::watchPlays()
+{
+    playStatus = new PlayStatus(ui->playStatus, ui->listaArquivos, this);
+    connect(emulator, &EmulatorChoice::emulatorStarted, this,
+            [this](const EmulatorChoice::StartedRun& run) {
+                playStatus->started(run);
+                if (run.romPath.empty())
+                    return;
+                lastGames->played(run.romPath);
+                changes->changed();
+            });
+    connect(emulator, &EmulatorChoice::emulatorEnded, playStatus, &PlayStatus::ended);
+}
+
+void TformPrincipal::selectLastGame()
+{
+    // A small store read once: the list is filled here rather than when first shown, nothing more.
+    if (const auto name = lastGames->lastIn(ui->listaArquivos->directory()))
+        ui->listaArquivos->selectName(*name);
+}
+
 void TformPrincipal::settingsChanged()
 {
     changes->changed();
@@ -224,7 +250,7 @@ std::vector<ChangesSaved::Write> TformPrincipal::changesToSave()
         writes.push_back({place.save, [place, record] { core::saveSettings(place, record); }});
     }
     for (auto store : {lastFolder->prepareWrite(), games->prepareKeepingRefused(storedValues),
-                       fileNames->prepareWrite()})
+                       fileNames->prepareWrite(), lastGames->prepareWrite()})
         if (store)
             writes.push_back({store->path, [write = std::move(*store)] { write(); }});
     return writes;
@@ -274,6 +300,7 @@ void TformPrincipal::saveSettings(bool atSessionEnd)
         userStores->save([this] { games->save(); }, tell);
     userStores->save([this] { lastFolder->save(); }, tell);
     userStores->save([this] { fileNames->save(); }, tell);
+    userStores->save([this] { lastGames->save(); }, tell);
     windowPlace->remember(*userStores, tell);
 }
 
@@ -662,6 +689,7 @@ void TformPrincipal::startInCurrentFolder()
     search->leaveFolder();
     ui->listaArquivos->setDirectory(core::currentDirectory());
     ui->listaArquivos->reread();
+    selectLastGame();
 }
 
 void TformPrincipal::openPath(const std::string& path)

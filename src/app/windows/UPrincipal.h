@@ -28,6 +28,7 @@ class KindOptionsShown;
 class LastFolderDefaults;
 class OptionsHeading;
 class ListSearch;
+class PlayStatus;
 class UserStoreFailure;
 class KeptWindowPlace;
 
@@ -36,6 +37,7 @@ class TformPrincipal;
 }
 
 namespace core {
+class LastGames;
 struct UnsavedNumber;
 struct UnsavedGameNumber;
 } // namespace core
@@ -126,6 +128,10 @@ private:
     void keepStoredCaptions();
     void restoreStoredState();
     void startInCurrentFolder();
+    // The ROM last played from the open folder selected and scrolled to, when it is listed.
+    void selectLastGame();
+    // Play and what it started: the last game kept, the status line told.
+    void watchPlays();
     core::SwitchStates readSwitches() const;
     core::LaunchRequest readLaunchRequest() const;
     // What the window knows of the selected cartridge's layout: the player's choice, and the list
@@ -159,6 +165,8 @@ private:
     CommandLineShown* shownCommand = nullptr;
     GameOptionsShown* games = nullptr;
     std::unique_ptr<LastFolderDefaults> lastFolder;
+    std::unique_ptr<core::LastGames> lastGames;
+    PlayStatus* playStatus = nullptr;
     UserStoreFailure* userStores = nullptr;
     std::unique_ptr<KeptWindowPlace> windowPlace;
     // A request handed over while a modal window was up: the folder it was started in, the path.

@@ -11,7 +11,8 @@ class QWidget;
 
 namespace forms {
 
-// An emulator that ended badly: the ROM it ran, how it ended, and what it wrote last.
+// How an emulator ended (badly, or with a status of 0): the ROM it ran, how it ended, and what it
+// wrote last.
 struct EmulatorFailure
 {
     std::string romPath;        // empty when no ROM was selected
@@ -21,11 +22,19 @@ struct EmulatorFailure
     core::EmulatorKind kind = core::EmulatorKind::Original;
 };
 
-using FailureHandler = std::function<void(const EmulatorFailure&)>;
+// Told of every end of a watched emulator; ending.failed() tells a bad one.
+using EndingHandler = std::function<void(const EmulatorFailure&)>;
+
+class EmulatorFailureWindow;
 
 // Shows the failure in a window of its own, owned by owner, that blocks nothing: the user can
 // play on while it is open, and bring the main window in front of it. Each failure gets its own
-// window, beside the main window or a step on from the last one open, deleted when it is closed.
-void showEmulatorFailure(QWidget* owner, const EmulatorFailure& failure);
+// window, beside the main window or a step on from the last one open, deleted when it is closed;
+// returns that window.
+EmulatorFailureWindow* showEmulatorFailure(QWidget* owner, const EmulatorFailure& failure);
+
+// Told of every end of an emulator that startEmulator started: how it ended, and the window that
+// shows it when it failed (null for a clean end, or with no failure owner).
+using RunEndHandler = std::function<void(const EmulatorFailure&, EmulatorFailureWindow*)>;
 
 } // namespace forms

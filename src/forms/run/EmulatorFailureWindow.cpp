@@ -188,7 +188,7 @@ QString EmulatorFailureWindow::meaningText(core::EndingMeaning meaning)
     return {};
 }
 
-void showEmulatorFailure(QWidget* owner, const EmulatorFailure& failure)
+EmulatorFailureWindow* showEmulatorFailure(QWidget* owner, const EmulatorFailure& failure)
 {
     // The ones still open, oldest first, before the new one is one of them.
     std::vector<QRect> openFrames;
@@ -200,6 +200,7 @@ void showEmulatorFailure(QWidget* owner, const EmulatorFailure& failure)
     auto* window = new EmulatorFailureWindow(failure, owner);
     sizeAndPlace(window, owner->window(), openFrames);
     window->show();
+    return window;
 }
 
 } // namespace forms

@@ -83,9 +83,9 @@ void passOnInTheBackground(int fd)
 } // namespace
 
 EmulatorRun::EmulatorRun(pid_t pid, int processFd, int errorFd, std::string romPath,
-                         FailureHandler onFailure, QObject* parent)
+                         EndingHandler onEnding, QObject* parent)
     : QObject(parent), pid_(pid), processFd_(processFd), errorFd_(errorFd),
-      romPath_(std::move(romPath)), onFailure_(std::move(onFailure))
+      romPath_(std::move(romPath)), onEnding_(std::move(onEnding))
 {
     if (processFd_ >= 0) {
         processNotifier_ = new QSocketNotifier(processFd_, QSocketNotifier::Read, this);
@@ -122,6 +122,8 @@ void EmulatorRun::collect()
     ::close(processFd_);
     processFd_ = -1;
     if (collectedElsewhere) {
+        if (onEnding_)
+            onEnding_(EmulatorFailure{romPath_, core::exitedWith(0), tail_.text()});
         finishWhenDone();
         return;
     }
@@ -129,7 +131,7 @@ void EmulatorRun::collect()
     // What it wrote just before it ended comes before the line that says how it ended.
     for (int i = 0; i < kReadsAtEnd && errorFd_ >= 0 && readOnce() == Read::Data; ++i) {
     }
-    tellEnding(romPath_, core::endingOfWaitStatus(status), tail_.text(), onFailure_);
+    tellEnding(romPath_, core::endingOfWaitStatus(status), tail_.text(), onEnding_);
     finishWhenDone();
 }
 

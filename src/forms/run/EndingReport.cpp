@@ -15,11 +15,11 @@ void reportEndingOnStandardError(const std::string& romPath, const core::Program
 }
 
 void tellEnding(const std::string& romPath, const core::ProgramEnding& ending,
-                const std::string& errorTail, const FailureHandler& onFailure)
+                const std::string& errorTail, const EndingHandler& onEnding)
 {
     reportEndingOnStandardError(romPath, ending);
-    if (ending.failed() && onFailure)
-        onFailure(EmulatorFailure{romPath, ending, errorTail});
+    if (onEnding)
+        onEnding(EmulatorFailure{romPath, ending, errorTail});
 }
 
 } // namespace forms

@@ -15,9 +15,9 @@ namespace forms {
 // it fail can be told from one that does not start it at all; nothing when it did not fail.
 void reportEndingOnStandardError(const std::string& romPath, const core::ProgramEnding& ending);
 
-// The emulator of romPath has ended, having written errorTail last: the line on standard error,
-// and onFailure (when there is one) told of a bad ending.
+// The emulator of romPath has ended, having written errorTail last: the line on standard error
+// for a bad ending, and onEnding (when there is one) told of any.
 void tellEnding(const std::string& romPath, const core::ProgramEnding& ending,
-                const std::string& errorTail, const FailureHandler& onFailure);
+                const std::string& errorTail, const EndingHandler& onEnding);
 
 } // namespace forms

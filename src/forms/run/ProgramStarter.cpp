@@ -94,13 +94,13 @@ int spawnInOwnSession(pid_t& pid, const char* path, const std::vector<char*>& ar
 // starting the emulator) and the pipe of its standard error (errorFd, -1 when not captured);
 // without an event loop or such descriptors, a small thread waits and only the line on standard
 // error tells of a bad ending.
-void watchUntilEnded(pid_t pid, const std::string& romPath, int errorFd, FailureHandler onFailure)
+void watchUntilEnded(pid_t pid, const std::string& romPath, int errorFd, EndingHandler onEnding)
 {
     QCoreApplication* application = QCoreApplication::instance();
     // Through syscall(): this C library's header declares pidfd_open without C linkage.
     const int fd = application ? int(::syscall(SYS_pidfd_open, pid, 0)) : -1; // close-on-exec
     if (fd >= 0 || errorFd >= 0)
-        new EmulatorRun(pid, fd, errorFd, romPath, std::move(onFailure), application);
+        new EmulatorRun(pid, fd, errorFd, romPath, std::move(onEnding), application);
     if (fd >= 0)
         return;
     try {
@@ -125,10 +125,10 @@ struct ErrorPipe
     int write = -1;
 };
 
-ErrorPipe errorPipeFor(const FailureHandler& onFailure)
+ErrorPipe errorPipeFor(const EndingHandler& onEnding)
 {
     int ends[2] = {-1, -1};
-    if (!onFailure || !QCoreApplication::instance() || ::pipe2(ends, O_CLOEXEC) != 0)
+    if (!onEnding || !QCoreApplication::instance() || ::pipe2(ends, O_CLOEXEC) != 0)
         return {};
     return {ends[0], ends[1]};
 }
@@ -154,18 +154,17 @@ std::string emulatorCommandLine(const core::EmulatorCommand& command,
 }
 
 void startDetached(const std::string& programPath, const std::vector<std::string>& arguments,
-                   const std::string& romPath,
-                   std::function<void(const EmulatorFailure&)> onFailure)
+                   const std::string& romPath, EndingHandler onEnding)
 {
 #ifdef _WIN32
     // Exactly quoted for the program (or defused for cmd.exe when it is a batch file); it runs on
-    // by itself. With an event loop, its end is watched there, and with onFailure its standard
+    // by itself. With an event loop, its end is watched there, and with onEnding its standard
     // error is a named pipe read there too (see WindowsEmulatorRun); without one, its handle is
     // closed here and nobody waits for it.
     QCoreApplication* application = QCoreApplication::instance();
     std::optional<core::ErrorPipe> errorPipe;
     try {
-        if (application && onFailure)
+        if (application && onEnding)
             errorPipe.emplace();
     } catch (const std::runtime_error&) {
         // Played all the same, its output not read: a pipe is no reason not to start it.
@@ -177,7 +176,7 @@ void startDetached(const std::string& programPath, const std::vector<std::string
     if (errorPipe)
         errorPipe->closeWriteEnd();
     new WindowsEmulatorRun(process.release(), errorPipe ? errorPipe->releaseReadEnd() : nullptr,
-                           romPath, std::move(onFailure), application);
+                           romPath, std::move(onEnding), application);
 #else
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 3); // the shell and the null pointer too: one allocation
@@ -186,7 +185,7 @@ void startDetached(const std::string& programPath, const std::vector<std::string
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
-    const ErrorPipe errorPipe = errorPipeFor(onFailure);
+    const ErrorPipe errorPipe = errorPipeFor(onEnding);
     pid_t pid = 0;
     int error = spawnInOwnSession(pid, programPath.c_str(), argv, errorPipe.write);
     if (error == ENOEXEC) {
@@ -206,12 +205,12 @@ void startDetached(const std::string& programPath, const std::vector<std::string
             ::close(errorPipe.read);
         throw std::system_error(error, std::generic_category(), "cannot start " + programPath);
     }
-    watchUntilEnded(pid, romPath, errorPipe.read, std::move(onFailure));
+    watchUntilEnded(pid, romPath, errorPipe.read, std::move(onEnding));
 #endif
 }
 
 void startEmulator(const core::EmulatorCommand& command, const core::EmulatorLookup& lookup,
-                   QWidget* failureOwner, core::EmulatorKind kind)
+                   QWidget* failureOwner, core::EmulatorKind kind, RunEndHandler onEnd)
 {
     using Outcome = core::EmulatorLookup::Outcome;
     if (lookup.outcome == Outcome::AskFirst)
@@ -237,17 +236,19 @@ void startEmulator(const core::EmulatorCommand& command, const core::EmulatorLoo
         throw fail(core::programNotFoundReason(command.program, currentDirectory, searchPath,
                                                core::programExtensionsOfProcess()));
     try {
-        std::function<void(const EmulatorFailure&)> onFailure;
-        if (failureOwner)
-            onFailure = [owner = QPointer<QWidget>(failureOwner),
-                         kind](const EmulatorFailure& failure) {
-                if (!owner)
-                    return;
+        EndingHandler onEnding;
+        if (failureOwner || onEnd)
+            onEnding = [owner = QPointer<QWidget>(failureOwner), kind,
+                        onEnd = std::move(onEnd)](const EmulatorFailure& failure) {
                 EmulatorFailure told = failure;
                 told.kind = kind;
-                showEmulatorFailure(owner, told);
+                EmulatorFailureWindow* window = nullptr;
+                if (owner && told.ending.failed())
+                    window = showEmulatorFailure(owner, told);
+                if (onEnd)
+                    onEnd(told, window);
             };
-        startDetached(lookup.program, arguments, command.romPath, std::move(onFailure));
+        startDetached(lookup.program, arguments, command.romPath, std::move(onEnding));
     } catch (const std::system_error& error) {
         throw fail(error.code().message());
 #ifdef _WIN32

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/launch/EmulatorKind.h"
+#include "forms/run/EmulatorFailure.h"
 
 #include <functional>
 #include <optional>
@@ -18,20 +19,17 @@ struct EmulatorLookup;
 
 namespace forms {
 
-struct EmulatorFailure;
-
 // Starts program with exactly these arguments, with no shell in between, and returns without
 // waiting for it; when it ends with an error status, a signal or (on Windows) an exception, says
 // so on standard error, naming the ROM of romPath (on Windows only with an event loop to watch
 // it).
-// With onFailure (and an event loop to read a pipe), the program's standard error is passed on
-// through this program's and its last lines kept, and onFailure is told of a bad ending with
-// them. Throws std::system_error (std::runtime_error on Windows, where a batch file is run
-// through cmd.exe and an argument it cannot be given is refused) when it cannot be started at
+// With onEnding (and an event loop to read a pipe), the program's standard error is passed on
+// through this program's and its last lines kept, and onEnding is told of its end with them,
+// a bad one or not. Throws std::system_error (std::runtime_error on Windows, where a batch file is
+// run through cmd.exe and an argument it cannot be given is refused) when it cannot be started at
 // all.
 void startDetached(const std::string& programPath, const std::vector<std::string>& arguments,
-                   const std::string& romPath = {},
-                   std::function<void(const EmulatorFailure&)> onFailure = {});
+                   const std::string& romPath = {}, EndingHandler onEnding = {});
 
 // The command as one line for a shell: the program found at programPath (by its bare name when
 // none was found), then each argument, quoted where a shell would change it. On Windows, the
@@ -53,9 +51,11 @@ public:
 // Its AskFirst is the caller's to answer before (std::logic_error here). With failureOwner, an
 // emulator that ends badly is shown in a window of failureOwner's that blocks nothing
 // (showEmulatorFailure).
-// kind is the command line's, for what its statuses mean.
+// kind is the command line's, for what its statuses mean. With onEnd (and an event loop), its
+// end is told too, with the failure's window.
 void startEmulator(const core::EmulatorCommand& command, const core::EmulatorLookup& lookup,
                    QWidget* failureOwner = nullptr,
-                   core::EmulatorKind kind = core::EmulatorKind::Original);
+                   core::EmulatorKind kind = core::EmulatorKind::Original,
+                   RunEndHandler onEnd = {});
 
 } // namespace forms

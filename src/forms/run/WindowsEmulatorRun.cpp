@@ -50,9 +50,9 @@ struct WindowsEmulatorRun::Read
 };
 
 WindowsEmulatorRun::WindowsEmulatorRun(void* process, void* errorPipe, std::string romPath,
-                                       FailureHandler onFailure, QObject* parent)
+                                       EndingHandler onEnding, QObject* parent)
     : QObject(parent), process_(process), pipe_(errorPipe), romPath_(std::move(romPath)),
-      onFailure_(std::move(onFailure)), read_(std::make_unique<Read>())
+      onEnding_(std::move(onEnding)), read_(std::make_unique<Read>())
 {
     processNotifier_ = new QWinEventNotifier(process_, this);
     connect(processNotifier_, &QWinEventNotifier::activated, this, &WindowsEmulatorRun::collect);
@@ -91,13 +91,15 @@ void WindowsEmulatorRun::collect()
     ::CloseHandle(process_);
     process_ = nullptr;
     if (!known) {
+        if (onEnding_)
+            onEnding_(EmulatorFailure{romPath_, core::exitedWith(0), tail_.text()});
         finishWhenDone();
         return;
     }
 
     // What it wrote just before it ended comes before the line that says how it ended.
     drainAtEnd();
-    tellEnding(romPath_, core::endingOfWindowsExitCode(code), tail_.text(), onFailure_);
+    tellEnding(romPath_, core::endingOfWindowsExitCode(code), tail_.text(), onEnding_);
     finishWhenDone();
 }
 

@@ -20,7 +20,8 @@ namespace forms {
 // pipe of its standard error (errorPipe, null when not captured; core::ErrorPipe's read end),
 // each read's event watched by a second QWinEventNotifier. What it writes is passed on to this
 // program's standard error, if it has one, as it arrives, and its last lines are kept. When it
-// ends badly, the line on standard error is written and onFailure is told, with those lines.
+// ends badly, the line on standard error is written; onEnding is told of every end, with those
+// lines (one whose exit code cannot be had as a clean one).
 // Nothing here ever waits for the emulator: a flood costs one read of what is there per turn of
 // the event loop, and a pipe that a program it started keeps open does not hold the report back.
 // Takes both handles.
@@ -28,8 +29,8 @@ class WindowsEmulatorRun : public QObject
 {
     Q_OBJECT
 public:
-    WindowsEmulatorRun(void* process, void* errorPipe, std::string romPath,
-                       FailureHandler onFailure, QObject* parent);
+    WindowsEmulatorRun(void* process, void* errorPipe, std::string romPath, EndingHandler onEnding,
+                       QObject* parent);
     // A read still pending is cancelled and this program's end of the pipe closed: the emulator,
     // which outlives this program, then has its writes fail at once (the pipe is being closed)
     // rather than wait for a reader, and runs on; Windows has no signal that would end it. A
@@ -52,7 +53,7 @@ private:
     void* process_;
     void* pipe_;
     std::string romPath_;
-    FailureHandler onFailure_;
+    EndingHandler onEnding_;
     std::unique_ptr<Read> read_;
     QWinEventNotifier* processNotifier_ = nullptr;
     QWinEventNotifier* readNotifier_ = nullptr;
