@@ -8,6 +8,7 @@
 #include "app/mainwindow/GameOptionsShown.h"
 #include "app/mainwindow/KeptWindowPlace.h"
 #include "app/mainwindow/KindOptionsShown.h"
+#include "app/mainwindow/KnownGamesShown.h"
 #include "app/mainwindow/LastFolderDefaults.h"
 #include "app/mainwindow/UserStoreFailure.h"
 #include "app/start/ApplicationWindows.h"
@@ -144,6 +145,12 @@ TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* 
                             [this](const std::optional<core::EmulatorSetup>& setup) {
                                 return games->keepShownGameEmulator(setup);
                             }});
+    knownGames = new KnownGamesShown(this, ui->listaArquivos, userFolder,
+                                     [this]() -> std::optional<std::string> {
+                                         if (emulator->kindNow() != core::EmulatorKind::Mame)
+                                             return std::nullopt;
+                                         return emulator->programNow();
+                                     });
     connect(emulator, &EmulatorChoice::choiceChanged, this, [this] { showKindOptions(); });
     connect(games, &GameOptionsShown::shownGameChanged, this, [this] { showKindOptions(); });
     changes = new ChangesSaved(this, [this] { return changesToSave(); });

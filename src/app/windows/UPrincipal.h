@@ -23,6 +23,7 @@ class EmulatorChoice;
 class FolderSwitch;
 class GameOptionsShown;
 class KindOptionsShown;
+class KnownGamesShown;
 class LastFolderDefaults;
 class UserStoreFailure;
 class KeptWindowPlace;
@@ -156,6 +157,7 @@ private:
     std::optional<std::pair<std::string, std::string>> handedOverLater;
     EmulatorChoice* emulator = nullptr;
     KindOptionsShown* kindOptions = nullptr;
+    KnownGamesShown* knownGames = nullptr;
     // What a fresh start shows before any settings or language: restored when a folder opens.
     core::OptionValues storedValues;
     std::vector<std::pair<QWidget*, QString>> storedCaptions;

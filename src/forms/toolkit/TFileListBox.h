@@ -72,6 +72,8 @@ signals:
     void dblClick();
     // setKnownCartridges() gave the list what is known of its images.
     void knownCartridgesChanged();
+    // reread() listed the folder (another one, or the same again).
+    void namesListed();
 
 protected:
     // The user moves the selection but never clears it; only reread() and the program do.
