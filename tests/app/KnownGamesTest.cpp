@@ -157,7 +157,9 @@ void KnownGamesTest::nothingIsReadBeforeTheFirstPaint()
     Reads reads;
     Window shown(roms.path(), user.file("user"), reads);
     shown.list->reread(); // listed before the window is up, as a start does
-    QCoreApplication::processEvents();
+    // Long enough for a folder of five to be read, well before the unpainted window's second.
+    QTest::qWait(100);
+    QCOMPARE(reads.opens.size(), std::size_t(0));
     shown.window.show();
     QTRY_COMPARE_WITH_TIMEOUT(shown.list->knownCartridges().size(), std::size_t(4), 60000);
     QVERIFY(reads.opened(roms.file("seed1.bin")) == 1);

@@ -264,10 +264,12 @@ void KnownCartridgesTest::aDamagedListIsToldOnceOnly()
     QStringList told;
     forms::CartridgeIdentifier identifier(user.file("user"));
     identifier.setReporter([&](const QString& line) { told.append(line); });
-    for (int pass = 0; pass < 3; ++pass) {
+    // Another list between two looks at the damaged one: it is read again, and not told again.
+    for (int pass = 0; pass < 4; ++pass) {
+        const bool damaged = pass % 2 == 0;
         const core::KnownCartridges known =
-            identified(identifier, {roms.path(), fixtureNames(), {list}});
-        QCOMPARE(known.size(), std::size_t(2)); // what was read before the damage
+            identified(identifier, {roms.path(), fixtureNames(), {damaged ? list : kFixtureList}});
+        QCOMPARE(known.size(), damaged ? std::size_t(2) : std::size_t(4));
     }
     QCOMPARE(told.size(), 1);
     QVERIFY2(told.constFirst().contains(QString::fromStdString(list)),
