@@ -69,6 +69,7 @@ public:
         return file_->read(data, most);
     }
     void close() override { file_->close(); }
+    std::optional<core::FileStamp> openStamp() override { return file_->openStamp(); }
 
 private:
     Reads& reads_;

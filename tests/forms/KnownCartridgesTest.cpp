@@ -85,6 +85,7 @@ public:
         return file_->read(data, most);
     }
     void close() override { file_->close(); }
+    std::optional<core::FileStamp> openStamp() override { return file_->openStamp(); }
 
 private:
     Reads& reads_;
@@ -441,25 +442,61 @@ void KnownCartridgesTest::aFolderSwitchCancelsTheImageBeingRead()
 
 void KnownCartridgesTest::anImageReplacedWhileReadIsReadAgain()
 {
-    TempDir user;
-    TempDir roms;
-    // Bytes of no game, of the size of one; while it is read, the file is replaced by the game.
-    const std::string path = roms.write("game.bin", fixtureImage(7, 16384));
-    Reads reads;
-    std::atomic<bool> replaced{false};
-    reads.beforeRead = [&](const std::string& p, int chunk) {
-        if (p == path && chunk == 0 && !replaced.exchange(true)) {
-            roms.write("game.new", fixtureImage(2, 16384));
-            std::filesystem::rename(roms.file("game.new"), path);
-        }
+    const struct
+    {
+        const char* what;
+        bool inPlace;
+    } cases[] = {
+        // Rewritten while it is read: the bytes read are partly of each.
+        {"rewritten in place", true},
+        // Replaced by a new file between its stamp and its opening.
+        {"replaced before it was opened", false},
     };
-    forms::CartridgeIdentifier identifier(user.file("user"), counting(reads));
-    const core::KnownCartridges known =
-        identified(identifier, {roms.path(), {"game.bin"}, {kFixtureList}});
-    QVERIFY(replaced);
-    QCOMPARE(reads.opened(path), 2);
-    QCOMPARE(known.count("game.bin"), std::size_t(1));
-    QCOMPARE(known.at("game.bin").shortName, std::string("twochip"));
+    for (const auto& c : cases) {
+        TempDir user;
+        TempDir roms;
+        // Bytes of no game, of the size of one; while it is read, the file becomes the game.
+        const std::string path = roms.write("game.bin", fixtureImage(7, 16384));
+        Reads reads;
+        std::atomic<bool> replaced{false};
+        reads.beforeRead = [&](const std::string& p, int chunk) {
+            if (p != path || chunk != (c.inPlace ? 1 : 0) || replaced.exchange(true))
+                return;
+            if (c.inPlace) {
+                roms.write("game.bin", fixtureImage(2, 16384));
+            } else {
+                roms.write("game.new", fixtureImage(2, 16384));
+                std::filesystem::rename(roms.file("game.new"), path);
+            }
+        };
+        forms::CartridgeIdentifier identifier(
+            user.file("user"), [&]() -> std::unique_ptr<forms::ImageSource> {
+                if (c.inPlace)
+                    return std::make_unique<CountingSource>(reads);
+                // The file is replaced as it is opened: the reader opens the new one.
+                struct OpensLate : CountingSource
+                {
+                    using CountingSource::CountingSource;
+                    std::function<void(const std::string&)> first;
+                    bool open(const std::string& p) override
+                    {
+                        if (first)
+                            first(p);
+                        return CountingSource::open(p);
+                    }
+                };
+                auto source = std::make_unique<OpensLate>(reads);
+                source->first = [&](const std::string& p) { reads.beforeRead(p, 0); };
+                return source;
+            });
+        identifier.setChunkSize(4096);
+        const core::KnownCartridges known =
+            identified(identifier, {roms.path(), {"game.bin"}, {kFixtureList}});
+        QVERIFY2(replaced, c.what);
+        QVERIFY2(reads.opened(path) == 2, c.what);
+        QVERIFY2(known.count("game.bin") == 1, c.what);
+        QCOMPARE(known.at("game.bin").shortName, std::string("twochip"));
+    }
 }
 
 void KnownCartridgesTest::noListAtAnyPlaceIsSaid()

@@ -220,9 +220,13 @@ void CartridgeIdentifier::run()
                         std::size_t(got));
                     have += std::uint64_t(got);
                 }
+                // Changed since its stamp was taken, or while it was read (or cut short): the
+                // bytes are of no one state of the file. What is replaced after it was opened
+                // was read whole as it was, and is read again at the next look.
+                std::optional<core::FileStamp> after = source->openStamp();
                 source->close();
-                // Changed while it was read (or cut short): the bytes are of no one state.
-                const std::optional<core::FileStamp> after = core::fileStamp(image.path);
+                if (!after)
+                    after = core::fileStamp(image.path);
                 if (!whole || !after || *after != image.stamp) {
                     if (!after || cancelled())
                         break;
@@ -255,6 +259,9 @@ void CartridgeIdentifier::run()
                 lastSent = now;
             }
         }
+        // The list first: the per-user file's safe save waits for the disk.
+        if (!cancelled())
+            post(job.generation, [this, known = std::move(known)] { emit finished(known); });
         if (work.cache.changed()) {
             try {
                 work.cache.save();
@@ -262,8 +269,6 @@ void CartridgeIdentifier::run()
                 core::reportUserFileLine(error.what());
             }
         }
-        if (!cancelled())
-            post(job.generation, [this, known = std::move(known)] { emit finished(known); });
     }
 }
 

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/files/FileStamp.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace forms {
@@ -19,6 +22,9 @@ public:
     // Up to most bytes into data: how many, 0 at the end, -1 when reading fails.
     virtual std::int64_t read(char* data, std::int64_t most) = 0;
     virtual void close() = 0;
+    // The open image's stamp, taken without looking its path up again; nothing where the
+    // reader cannot tell (the identifier then takes the path's).
+    virtual std::optional<core::FileStamp> openStamp() { return std::nullopt; }
 };
 
 using ImageSourceMaker = std::function<std::unique_ptr<ImageSource>()>;
