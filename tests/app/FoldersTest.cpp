@@ -294,7 +294,8 @@ void FoldersTest::recentFoldersReopenAndVanishedOnesAreNotOffered()
 
     // The list's context menu: Copy command line, Choose ROM folder..., Recent ROM folders, and
     // after a separator the options kept per game, the layout of a 16 KiB cartridge (shown for
-    // one only) and the emulator the game plays on (written as the menu opens).
+    // one only) and the emulator the game plays on (written as the menu opens); after another,
+    // the software list's lines (the first shown only where no list is found).
     QStringList texts;
     QMenu* recent = nullptr;
     for (QAction* action : romList()->actions()) {
@@ -302,10 +303,11 @@ void FoldersTest::recentFoldersReopenAndVanishedOnesAreNotOffered()
         if (action->menu())
             recent = action->menu();
     }
-    QCOMPARE(texts,
-             QStringList({"Copy command line", QString("Choose ROM folder\u2026"),
-                          "Recent ROM folders", "", "&Keep these options for this game",
-                          "&Forget this game's options", "16 KiB cartridge of t&wo chips", ""}));
+    QCOMPARE(texts, QStringList({"Copy command line", QString("Choose ROM folder\u2026"),
+                                 "Recent ROM folders", "", "&Keep these options for this game",
+                                 "&Forget this game's options", "16 KiB cartridge of t&wo chips",
+                                 "", "", "No titles: install MAME's software lists (mame-data)",
+                                 QString("Software list\u2026")}));
     QVERIFY(recent);
     QStringList offered;
     for (QAction* action : recent->actions())

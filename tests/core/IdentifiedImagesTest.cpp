@@ -94,6 +94,17 @@ TEST(IdentifiedImages, AnotherListForgetsEveryResultNotKnownOnesToo)
     EXPECT_TRUE(images.changed());
 }
 
+TEST(IdentifiedImages, NoImageReadWritesNoFile)
+{
+    TempDir root;
+    core::IdentifiedImages images(root.file("user"));
+    images.load();
+    images.useList("list-1");
+    EXPECT_FALSE(images.changed());
+    images.save();
+    EXPECT_FALSE(std::filesystem::exists(root.file("user")));
+}
+
 TEST(IdentifiedImages, ADamagedFileIsSetAsideAndNothingIsKnown)
 {
     TempDir root;

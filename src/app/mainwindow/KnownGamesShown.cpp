@@ -24,6 +24,9 @@ KnownGamesShown::KnownGamesShown(QWidget* window, forms::TFileListBox* list, std
       named_(userFolder)
 {
     forms::KeptContextMenu::of(list);
+    auto* separator = new QAction(list);
+    separator->setSeparator(true);
+    list->addAction(separator);
     noTitles_ = new QAction(tr("No titles: install MAME's software lists (mame-data)"), list);
     noTitles_->setEnabled(false);
     noTitles_->setVisible(false);

@@ -60,8 +60,9 @@ void IdentifiedImages::useList(const std::string& listStamp)
     if (listStamp == list_)
         return;
     list_ = listStamp;
+    // Nothing to forget is nothing to write: a folder of no images leaves no file behind.
+    changed_ = changed_ || !images_.empty();
     images_.clear();
-    changed_ = true;
 }
 
 std::optional<std::string> IdentifiedImages::find(const std::string& path,

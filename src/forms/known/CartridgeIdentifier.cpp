@@ -9,9 +9,9 @@
 #include "core/user/IdentifiedImages.h"
 #include "core/user/UserFile.h"
 #include "forms/known/SoftwareListReader.h"
+#include "forms/platform/SystemText.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 
 #include <algorithm>
 #include <chrono>
@@ -134,15 +134,13 @@ void CartridgeIdentifier::run()
                 found = true;
                 break;
             }
-            SoftwareListRead read =
-                readSoftwareList(QFile::decodeName(QByteArray::fromStdString(place)));
+            SoftwareListRead read = readSoftwareList(fromSystemText(place));
             if (!read.isList)
                 continue;
             const std::string listKey = stampText(place, *stamp);
             if (!read.problem.isEmpty() && work.told.insert(listKey).second) {
-                const QString line =
-                    QStringLiteral("the list of known cartridges %1: %2")
-                        .arg(QFile::decodeName(QByteArray::fromStdString(place)), read.problem);
+                const QString line = QStringLiteral("the list of known cartridges %1: %2")
+                                         .arg(fromSystemText(place), read.problem);
                 if (report_)
                     report_(line);
                 else
@@ -162,9 +160,7 @@ void CartridgeIdentifier::run()
             });
             continue;
         }
-        post(job.generation, [this, path = work.listPath] {
-            emit listUsed(QFile::decodeName(QByteArray::fromStdString(path)));
-        });
+        post(job.generation, [this, path = work.listPath] { emit listUsed(fromSystemText(path)); });
         if (!work.cacheLoaded) {
             work.cache.load();
             work.cacheLoaded = true;

@@ -2,6 +2,8 @@
 #include "forms/known/ImageSource.h"
 
 #ifdef _WIN32
+#include "forms/platform/SystemText.h"
+
 #include <QFile>
 #else
 #include <fcntl.h>
@@ -19,7 +21,7 @@ class FileImageSource : public ImageSource
 public:
     bool open(const std::string& path) override
     {
-        file_.setFileName(QFile::decodeName(QByteArray::fromStdString(path)));
+        file_.setFileName(fromSystemText(path));
         // Unbuffered: each chunk is read straight into the caller's buffer.
         return file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
