@@ -39,6 +39,7 @@ struct Reads
 {
     std::mutex mutex;
     std::map<std::string, int> opens;
+    std::vector<std::string> order; // each open, in turn
     std::map<std::string, int> chunks;
     std::function<bool(const std::string&)> fails;                 // open refused
     std::function<void(const std::string&, int chunk)> beforeRead; // a fault or a pause
@@ -66,6 +67,7 @@ public:
         {
             const std::lock_guard<std::mutex> lock(reads_.mutex);
             ++reads_.opens[path];
+            reads_.order.push_back(path);
         }
         path_ = path;
         chunk_ = 0;
@@ -145,6 +147,7 @@ private slots:
     void unfamiliarEntriesAreTakenAsOneChipAndTold();
     void aFileThatIsNoListIsRefused();
     void imagesAreIdentifiedBySizeCrcAndSha();
+    void theNewestImagesComeFirst();
     void aDamagedListIsToldOnceOnly();
     void aFolderSeenBeforeReadsNoImage();
     void aChangedImageIsReadAgain();
@@ -252,6 +255,26 @@ void KnownCartridgesTest::imagesAreIdentifiedBySizeCrcAndSha()
     QCOMPARE(reads.opened(roms.file("seed5.bin")), 1);
     // Of a size no entry has: not even opened.
     QCOMPARE(reads.opened(roms.file("notes.bin")), 0);
+}
+
+void KnownCartridgesTest::theNewestImagesComeFirst()
+{
+    TempDir user;
+    TempDir roms;
+    writeFixtureFolder(roms);
+    // Modified in the order 3, 1, 5, 4, 2: the names' order is none of it.
+    const auto now = std::filesystem::file_time_type::clock::now();
+    const int ages[] = {4, 1, 5, 2, 3}; // hours, of seed 1 to 5
+    for (int seed = 1; seed <= 5; ++seed)
+        setModified(roms.file("seed" + std::to_string(seed) + ".bin"),
+                    now - std::chrono::hours(ages[seed - 1]));
+    Reads reads;
+    forms::CartridgeIdentifier identifier(user.file("user"), counting(reads));
+    identified(identifier, {roms.path(), fixtureNames(), {kFixtureList}});
+    std::vector<std::string> expected;
+    for (const int seed : {2, 4, 5, 1, 3})
+        expected.push_back(roms.file("seed" + std::to_string(seed) + ".bin"));
+    QCOMPARE(reads.order, expected);
 }
 
 void KnownCartridgesTest::aDamagedListIsToldOnceOnly()
