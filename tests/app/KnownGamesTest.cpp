@@ -96,6 +96,7 @@ struct Window
 {
     Window(const std::string& romFolder, const std::string& userFolder, Reads& reads,
            std::vector<std::string> places = {kFixtureList})
+        : mame(std::make_shared<std::optional<std::string>>())
     {
         auto* layout = new QVBoxLayout(&window);
         list = new forms::TFileListBox(&window);
@@ -104,10 +105,16 @@ struct Window
         layout->addWidget(list);
         watch = std::make_unique<PaintWatch>(&window, reads);
         known = new KnownGamesShown(
-            &window, list, userFolder, [] { return std::optional<std::string>(); },
+            &window, list, userFolder, [program = mame] { return *program; },
             [&reads] { return std::make_unique<WatchedSource>(reads); },
-            [places](const std::optional<std::string>&, const std::optional<std::string>& named) {
-                std::vector<std::string> all = places;
+            [places](const std::optional<std::string>& mameProgram,
+                     const std::optional<std::string>& named) {
+                // MAME's own list first, as core::softwareListPlaces has it.
+                std::vector<std::string> all;
+                if (mameProgram)
+                    all.push_back(core::joinPath(
+                        core::joinPath(core::parentDirectory(*mameProgram), "hash"), "a5200.xml"));
+                all.insert(all.end(), places.begin(), places.end());
                 if (named)
                     all.push_back(*named);
                 return all;
@@ -115,6 +122,8 @@ struct Window
         window.resize(300, 300);
     }
 
+    // The MAME program Play would run, as the emulator choice says it.
+    std::shared_ptr<std::optional<std::string>> mame;
     QWidget window;
     forms::TFileListBox* list;
     std::unique_ptr<PaintWatch> watch;
@@ -148,6 +157,7 @@ private slots:
     void withoutAListTheMenuSaysHowToGetTitles();
     void aNamedFileThatIsNoListIsRefusedWithWhy();
     void aNamedListIsKeptAndUsed();
+    void aChosenMamesOwnListIsUsed();
 };
 
 void KnownGamesTest::nothingIsReadBeforeTheFirstPaint()
@@ -293,6 +303,26 @@ void KnownGamesTest::aNamedListIsKeptAndUsed()
     next.window.show();
     QTRY_COMPARE_WITH_TIMEOUT(next.list->knownCartridges().size(), std::size_t(4), 60000);
     QCOMPARE(again.opens.size(), std::size_t(0));
+}
+
+void KnownGamesTest::aChosenMamesOwnListIsUsed()
+{
+    TempDir user;
+    TempDir roms;
+    TempDir mame;
+    writeGames(roms);
+    std::filesystem::create_directories(mame.file("hash"));
+    mame.write("hash/a5200.xml", testsupport::readFile(kFixtureList));
+    Reads reads;
+    Window shown(roms.path(), user.file("user"), reads, {});
+    shown.window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(entry(shown.list, QStringLiteral("No titles"))->isVisible(), 60000);
+    QVERIFY(shown.list->knownCartridges().empty());
+
+    *shown.mame = mame.file("mame");
+    shown.known->emulatorChanged();
+    QTRY_COMPARE_WITH_TIMEOUT(shown.list->knownCartridges().size(), std::size_t(4), 60000);
+    QVERIFY(!entry(shown.list, QStringLiteral("No titles"))->isVisible());
 }
 
 QTEST_MAIN(KnownGamesTest)

@@ -66,6 +66,13 @@ void KnownGamesShown::folderListed()
         identifyShownFolder();
 }
 
+void KnownGamesShown::emulatorChanged()
+{
+    // What was found with the same list is kept per user: nothing is read again.
+    if (painted_)
+        identifyShownFolder();
+}
+
 void KnownGamesShown::loadNamed()
 {
     if (namedLoaded_)

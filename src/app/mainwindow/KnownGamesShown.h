@@ -48,6 +48,8 @@ public:
     // refused with the error box, which says why (false).
     bool nameList(const std::string& path);
     forms::CartridgeIdentifier& identifier() { return *identifier_; }
+    // Another emulator was chosen: a MAME's own list may come first now.
+    void emulatorChanged();
 
 private:
     void folderListed();

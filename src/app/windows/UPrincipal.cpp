@@ -152,6 +152,8 @@ TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* 
                                          return emulator->programNow();
                                      });
     connect(emulator, &EmulatorChoice::choiceChanged, this, [this] { showKindOptions(); });
+    connect(emulator, &EmulatorChoice::choiceChanged, knownGames,
+            &KnownGamesShown::emulatorChanged);
     connect(games, &GameOptionsShown::shownGameChanged, this, [this] { showKindOptions(); });
     changes = new ChangesSaved(this, [this] { return changesToSave(); });
     watchChanges();
