@@ -42,6 +42,56 @@ struct Image
     core::FileStamp stamp;
 };
 
+// The folder's images that can be stamped, the newest first: what the player put there last is
+// what they look for.
+std::vector<Image> stampedImages(const CartridgeIdentifier::Folder& folder,
+                                 const std::function<bool()>& cancelled)
+{
+    std::vector<Image> images;
+    images.reserve(folder.names.size());
+    for (const std::string& name : folder.names) {
+        if (images.size() % kStampsBetweenLooks == 0 && cancelled())
+            break;
+        std::string path = core::joinPath(folder.directory, name);
+        if (const std::optional<core::FileStamp> stamp = core::fileStamp(path))
+            images.push_back({name, std::move(path), *stamp});
+    }
+    std::stable_sort(images.begin(), images.end(), [](const Image& a, const Image& b) {
+        return a.stamp.modified > b.stamp.modified;
+    });
+    return images;
+}
+
+// Reads the open image's stamp.size bytes into data in chunks, looking at the cancel between
+// them; its CRC-32, or nothing when it was cancelled or cut short.
+std::optional<std::uint32_t> readImage(ImageSource& source, std::uint64_t size,
+                                       std::vector<char>& data, std::int64_t chunkSize,
+                                       const std::function<bool()>& cancelled)
+{
+    data.resize(std::size_t(size));
+    std::uint32_t crc = 0;
+    for (std::uint64_t have = 0; have < size;) {
+        if (cancelled())
+            return std::nullopt;
+        const std::int64_t most = std::min<std::int64_t>(chunkSize, std::int64_t(size - have));
+        const std::int64_t got = source.read(data.data() + have, most);
+        if (got <= 0)
+            return std::nullopt;
+        crc = core::continueCrc32(crc, reinterpret_cast<const unsigned char*>(data.data() + have),
+                                  std::size_t(got));
+        have += std::uint64_t(got);
+    }
+    return crc;
+}
+
+std::string sha1Of(const std::vector<char>& data, std::uint64_t offset, std::uint64_t length)
+{
+    return QCryptographicHash::hash(QByteArrayView(data.data() + offset, qsizetype(length)),
+                                    QCryptographicHash::Sha1)
+        .toHex()
+        .toStdString();
+}
+
 } // namespace
 
 struct CartridgeIdentifier::Work
@@ -109,6 +159,35 @@ void CartridgeIdentifier::post(std::uint64_t generation, std::function<void()> d
         Qt::QueuedConnection);
 }
 
+bool CartridgeIdentifier::findList(Work& work, const std::vector<std::string>& places)
+{
+    // The first place that holds a list; one read before is read again only when it changed.
+    for (const std::string& place : places) {
+        const std::optional<core::FileStamp> stamp = core::fileStamp(place);
+        if (!stamp)
+            continue;
+        if (work.listStamp && place == work.listPath && *stamp == *work.listStamp)
+            return true;
+        SoftwareListRead read = readSoftwareList(fromSystemText(place));
+        if (!read.isList)
+            continue;
+        if (!read.problem.isEmpty() && work.told.insert(stampText(place, *stamp)).second) {
+            const QString line = QStringLiteral("the list of known cartridges %1: %2")
+                                     .arg(fromSystemText(place), read.problem);
+            if (report_)
+                report_(line);
+            else
+                std::cerr << "Quorvelin5200: " << line.toStdString() << std::endl;
+        }
+        work.list = std::move(read.list);
+        work.listPath = place;
+        work.listStamp = stamp;
+        return true;
+    }
+    work.listStamp.reset();
+    return false;
+}
+
 void CartridgeIdentifier::run()
 {
     Work work(userFolder_);
@@ -122,38 +201,9 @@ void CartridgeIdentifier::run()
             job = std::move(*pending_);
             pending_.reset();
         }
-        const auto cancelled = [&] { return job.generation != generation_; };
+        const std::function<bool()> cancelled = [&] { return job.generation != generation_; };
 
-        // The first place that holds a list; one read before is read again only when it changed.
-        bool found = false;
-        for (const std::string& place : job.folder.listPlaces) {
-            const std::optional<core::FileStamp> stamp = core::fileStamp(place);
-            if (!stamp)
-                continue;
-            if (work.listStamp && place == work.listPath && *stamp == *work.listStamp) {
-                found = true;
-                break;
-            }
-            SoftwareListRead read = readSoftwareList(fromSystemText(place));
-            if (!read.isList)
-                continue;
-            const std::string listKey = stampText(place, *stamp);
-            if (!read.problem.isEmpty() && work.told.insert(listKey).second) {
-                const QString line = QStringLiteral("the list of known cartridges %1: %2")
-                                         .arg(fromSystemText(place), read.problem);
-                if (report_)
-                    report_(line);
-                else
-                    std::cerr << "Quorvelin5200: " << line.toStdString() << std::endl;
-            }
-            work.list = std::move(read.list);
-            work.listPath = place;
-            work.listStamp = stamp;
-            found = true;
-            break;
-        }
-        if (!found) {
-            work.listStamp.reset();
+        if (!findList(work, job.folder.listPlaces)) {
             post(job.generation, [this] {
                 emit listMissing();
                 emit finished({});
@@ -167,20 +217,7 @@ void CartridgeIdentifier::run()
         }
         work.cache.useList(stampText(work.listPath, *work.listStamp));
 
-        std::vector<Image> images;
-        images.reserve(job.folder.names.size());
-        for (const std::string& name : job.folder.names) {
-            if (images.size() % kStampsBetweenLooks == 0 && cancelled())
-                break;
-            std::string path = core::joinPath(job.folder.directory, name);
-            if (const std::optional<core::FileStamp> stamp = core::fileStamp(path))
-                images.push_back({name, std::move(path), *stamp});
-        }
-        // The newest first: what the player put there last is what they look for.
-        std::stable_sort(images.begin(), images.end(), [](const Image& a, const Image& b) {
-            return a.stamp.modified > b.stamp.modified;
-        });
-
+        std::vector<Image> images = stampedImages(job.folder, cancelled);
         core::KnownCartridges known;
         bool unsent = false;
         auto lastSent = std::chrono::steady_clock::now();
@@ -195,27 +232,8 @@ void CartridgeIdentifier::run()
             for (int reads = 0; !shortName && reads < kMostReads && !cancelled(); ++reads) {
                 if (!source->open(image.path))
                     break;
-                data.resize(std::size_t(image.stamp.size));
-                std::uint32_t crc = 0;
-                std::uint64_t have = 0;
-                bool whole = true;
-                while (have < image.stamp.size) {
-                    if (cancelled()) {
-                        whole = false;
-                        break;
-                    }
-                    const std::int64_t most =
-                        std::min<std::int64_t>(chunkSize_, std::int64_t(image.stamp.size - have));
-                    const std::int64_t got = source->read(data.data() + have, most);
-                    if (got <= 0) {
-                        whole = false;
-                        break;
-                    }
-                    crc = core::continueCrc32(
-                        crc, reinterpret_cast<const unsigned char*>(data.data() + have),
-                        std::size_t(got));
-                    have += std::uint64_t(got);
-                }
+                const std::optional<std::uint32_t> crc =
+                    readImage(*source, image.stamp.size, data, chunkSize_, cancelled);
                 // Changed since its stamp was taken, or while it was read (or cut short): the
                 // bytes are of no one state of the file. What is replaced after it was opened
                 // was read whole as it was, and is read again at the next look.
@@ -223,7 +241,7 @@ void CartridgeIdentifier::run()
                 source->close();
                 if (!after)
                     after = core::fileStamp(image.path);
-                if (!whole || !after || *after != image.stamp) {
+                if (!crc || !after || *after != image.stamp) {
                     if (!after || cancelled())
                         break;
                     image.stamp = *after;
@@ -231,14 +249,11 @@ void CartridgeIdentifier::run()
                         break;
                     continue;
                 }
-                const core::SoftwareEntry* entry = core::matchImage(
-                    work.list, have, crc, [&](std::uint64_t offset, std::uint64_t length) {
-                        return QCryptographicHash::hash(
-                                   QByteArrayView(data.data() + offset, qsizetype(length)),
-                                   QCryptographicHash::Sha1)
-                            .toHex()
-                            .toStdString();
-                    });
+                const core::SoftwareEntry* entry =
+                    core::matchImage(work.list, image.stamp.size, *crc,
+                                     [&](std::uint64_t offset, std::uint64_t length) {
+                                         return sha1Of(data, offset, length);
+                                     });
                 shortName = entry ? entry->cartridge.shortName : std::string();
                 work.cache.remember(image.path, image.stamp, *shortName);
             }

@@ -69,6 +69,9 @@ private:
     struct Work; // the thread's own state
 
     void run();
+    // The list of the first of places that holds one, into work (read again only when changed);
+    // false when none does.
+    bool findList(Work& work, const std::vector<std::string>& places);
     void post(std::uint64_t generation, std::function<void()> deliver);
 
     std::string userFolder_;
