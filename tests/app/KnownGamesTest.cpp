@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainwindow/KnownGamesShown.h"
 #include "core/files/PathNames.h"
+#include "core/user/NamedSoftwareList.h"
 #include "forms/known/CartridgeIdentifier.h"
 #include "forms/toolkit/KeptContextMenu.h"
 #include "forms/toolkit/TFileListBox.h"
@@ -296,7 +297,9 @@ void KnownGamesTest::aNamedListIsKeptAndUsed()
         QTRY_COMPARE_WITH_TIMEOUT(shown.list->knownCartridges().size(), std::size_t(4), 60000);
         QVERIFY(!entry(shown.list, QStringLiteral("No titles"))->isVisible());
     }
-    QVERIFY(testsupport::readFile(user.file("user/software-list")).find(list) != std::string::npos);
+    core::NamedSoftwareList kept(user.file("user"));
+    kept.load();
+    QCOMPARE(kept.path(), std::optional<std::string>(list));
     // The next start looks there too, and reads no image again.
     Reads again;
     Window next(roms.path(), user.file("user"), again, {});
