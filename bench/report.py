@@ -11,11 +11,14 @@ for path in results.glob("*.json"):
     for row in json.loads(path.read_text())["benchmarks"]:
         if row.get("aggregate_name") != "median":
             continue
-        name = row["run_name"].replace("/real_time", "")
+        name = row["run_name"].replace("/real_time", "").replace("/manual_time", "")
         median[name] = row["real_time"]
         median[name + ":unit"] = row["time_unit"]
         if "peak_MiB" in row:
             counters[name] = row["peak_MiB"]
+        for counter in ("longest_gap_ms", "images_opened"):
+            if counter in row:
+                counters[f"{name}:{counter}"] = row[counter]
 
 
 def per_entry(name, n):
@@ -76,6 +79,21 @@ text = median["BM_Startup_BareWithText/0"] / median["BM_Startup_Bare/0"]
 rows.append(("(for reference) bare window with one line of text, 0 ROMs",
              f"{median['BM_Startup_BareWithText/0']:.3g} ms",
              f"{median['BM_Startup_Bare/0']:.3g} ms", f"{text:.2f}x", "", ""))
+
+# Known cartridges: 5,000 images of 16 KiB on a warm page cache, against opening, reading and
+# CRC-32ing them; the identifier's thread against slices on the event loop.
+ratio_row("Known cartridges: 5,000 images identified, none known", "BM_Known_Worker/0",
+          "BM_Known_Floor/0", 1.2)
+for arg, what in [(0, "none known"), (1, "all known, each confirmed by SHA-1")]:
+    for bench, how in [("Worker", "thread"), ("Slices", "event-loop slices")]:
+        name = f"BM_Known_{bench}/{arg}"
+        rows.append((f"(for reference) known cartridges, {what}, on the {how}",
+                     f"{median[name]:.3g} ms", f"{median[f'BM_Known_Floor/{arg}']:.3g} ms",
+                     f"{median[name] / median[f'BM_Known_Floor/{arg}']:.2f}x",
+                     f"longest GUI gap {counters[name + ':longest_gap_ms']:.1f} ms", ""))
+opened = counters["BM_Known_Seen/1:images_opened"]
+rows.append(("Known cartridges: a folder of 5,000 seen before", f"{median['BM_Known_Seen/1']:.3g} ms",
+             "", f"{opened:.0f} images opened", "0 opened", "met" if opened == 0 else "NOT met"))
 
 header = ("what", "measured", "floor", "ratio", "target", "")
 widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]

@@ -17,7 +17,7 @@ rm -rf "$XDG_CONFIG_HOME"
 mkdir -p "$XDG_CONFIG_HOME"
 results="$build/bench-results"
 mkdir -p "$results"
-for bench in list_fill_bench search_bench startup_bench play_bench; do
+for bench in list_fill_bench search_bench startup_bench play_bench known_cartridges_bench; do
     "bench/$bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only \
         --benchmark_enable_random_interleaving=true --benchmark_format=json >"$results/$bench.json"
 done

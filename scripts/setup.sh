@@ -10,7 +10,7 @@ set -euo pipefail
 program=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    qt6-l10n-tools qt6-translations-l10n libice-dev
+    qt6-l10n-tools qt6-translations-l10n libice-dev zlib1g-dev
     fonts-liberation2 librsvg2-bin
 )
 package=(dpkg-dev)
@@ -21,7 +21,7 @@ tests=(
     dbus-daemon dbus-x11 at-spi2-core libsm-dev python3-pyatspi
     desktop-file-utils appstream man-db lintian devscripts libxml2-utils
     imagemagick mame cc65
-    g++-mingw-w64-x86-64-posix googletest wine wine64 ninja-build icoutils nsis
+    g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine wine64 ninja-build icoutils nsis
     locales libc-l10n
 )
 

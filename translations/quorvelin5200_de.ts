@@ -477,4 +477,38 @@ Grund: %2</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>KnownGamesShown</name>
+    <message>
+        <source>No titles: install MAME&apos;s software lists (mame-data)</source>
+        <translation>Keine Titel: MAMEs Softwarelisten installieren (mame-data)</translation>
+    </message>
+    <message>
+        <source>Software list…</source>
+        <translation>Softwareliste…</translation>
+    </message>
+    <message>
+        <source>Software list</source>
+        <translation>Softwareliste</translation>
+    </message>
+    <message>
+        <source>MAME software lists (*.xml)</source>
+        <translation>MAME-Softwarelisten (*.xml)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as the list of known cartridges: %2</source>
+        <translation>%1 kann nicht als Liste bekannter Module verwendet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>forms::SoftwareListReader</name>
+    <message>
+        <source>It is not a MAME software list.</source>
+        <translation>Sie ist keine MAME-Softwareliste.</translation>
+    </message>
+</context>
 </TS>

@@ -477,4 +477,38 @@ Motivo: %2</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>KnownGamesShown</name>
+    <message>
+        <source>No titles: install MAME&apos;s software lists (mame-data)</source>
+        <translation>Sin títulos: instale las listas de software de MAME (mame-data)</translation>
+    </message>
+    <message>
+        <source>Software list…</source>
+        <translation>Lista de software…</translation>
+    </message>
+    <message>
+        <source>Software list</source>
+        <translation>Lista de software</translation>
+    </message>
+    <message>
+        <source>MAME software lists (*.xml)</source>
+        <translation>Listas de software de MAME (*.xml)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as the list of known cartridges: %2</source>
+        <translation>%1 no puede usarse como lista de cartuchos conocidos: %2</translation>
+    </message>
+</context>
+<context>
+    <name>forms::SoftwareListReader</name>
+    <message>
+        <source>It is not a MAME software list.</source>
+        <translation>No es una lista de software de MAME.</translation>
+    </message>
+</context>
 </TS>

@@ -477,4 +477,38 @@ Raison : %2</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>KnownGamesShown</name>
+    <message>
+        <source>No titles: install MAME&apos;s software lists (mame-data)</source>
+        <translation>Pas de titres : installez les listes de logiciels de MAME (mame-data)</translation>
+    </message>
+    <message>
+        <source>Software list…</source>
+        <translation>Liste de logiciels…</translation>
+    </message>
+    <message>
+        <source>Software list</source>
+        <translation>Liste de logiciels</translation>
+    </message>
+    <message>
+        <source>MAME software lists (*.xml)</source>
+        <translation>Listes de logiciels MAME (*.xml)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as the list of known cartridges: %2</source>
+        <translation>%1 ne peut pas servir de liste des cartouches connues : %2</translation>
+    </message>
+</context>
+<context>
+    <name>forms::SoftwareListReader</name>
+    <message>
+        <source>It is not a MAME software list.</source>
+        <translation>Ce n’est pas une liste de logiciels MAME.</translation>
+    </message>
+</context>
 </TS>

@@ -477,4 +477,38 @@ Motivo: %2</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>KnownGamesShown</name>
+    <message>
+        <source>No titles: install MAME&apos;s software lists (mame-data)</source>
+        <translation>Sem títulos: instale as listas de software do MAME (mame-data)</translation>
+    </message>
+    <message>
+        <source>Software list…</source>
+        <translation>Lista de software…</translation>
+    </message>
+    <message>
+        <source>Software list</source>
+        <translation>Lista de software</translation>
+    </message>
+    <message>
+        <source>MAME software lists (*.xml)</source>
+        <translation>Listas de software do MAME (*.xml)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as the list of known cartridges: %2</source>
+        <translation>%1 não pode ser usado como lista de cartuchos conhecidos: %2</translation>
+    </message>
+</context>
+<context>
+    <name>forms::SoftwareListReader</name>
+    <message>
+        <source>It is not a MAME software list.</source>
+        <translation>Não é uma lista de software do MAME.</translation>
+    </message>
+</context>
 </TS>

@@ -295,7 +295,8 @@ void FoldersTest::recentFoldersReopenAndVanishedOnesAreNotOffered()
     // The list's context menu: Copy command line, Choose ROM folder..., Recent ROM folders, and
     // after a separator the options kept per game, the layout of a 16 KiB cartridge (shown for
     // one only) and the emulator the game plays on (written as the menu opens); after another,
-    // the choice of file names over titles.
+    // the choice of file names over titles, the software list's lines (the first shown only where
+    // no list is found).
     QStringList texts;
     QMenu* recent = nullptr;
     for (QAction* action : romList()->actions()) {
@@ -306,7 +307,9 @@ void FoldersTest::recentFoldersReopenAndVanishedOnesAreNotOffered()
     QCOMPARE(texts, QStringList({"Copy command line", QString("Choose ROM folder\u2026"),
                                  "Recent ROM folders", "", "&Keep these options for this game",
                                  "&Forget this game's options", "16 KiB cartridge of t&wo chips",
-                                 "", "", "Show file &names"}));
+                                 "", "", "Show file &names", "",
+                                 "No titles: install MAME's software lists (mame-data)",
+                                 QString("Software list\u2026")}));
     QVERIFY(recent);
     QStringList offered;
     for (QAction* action : recent->actions())

@@ -174,7 +174,9 @@ void PlayCommandTest::contextMenusOfPlayAndTheListCopy_data()
                                              "&Forget this game's options",
                                              "Play runs <ROM folder>/5200",
                                              "",
-                                             "Show file &names"};
+                                             "Show file &names",
+                                             "",
+                                             QString("Software list\u2026")};
 }
 
 void PlayCommandTest::contextMenusOfPlayAndTheListCopy()
@@ -189,7 +191,10 @@ void PlayCommandTest::contextMenusOfPlayAndTheListCopy()
         target = list->viewport();
     entries.replaceInStrings("<ROM folder>", QString::fromStdString(app_->dir().path()));
     QGuiApplication::clipboard()->clear();
-    QCOMPARE(pickFromContextMenu(target), entries);
+    QStringList shown = pickFromContextMenu(target);
+    // Shown where this machine has none of MAME's software lists.
+    shown.removeAll(QStringLiteral("No titles: install MAME's software lists (mame-data)"));
+    QCOMPARE(shown, entries);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QString::fromStdString(app_->dir().file("5200")) + " '" +
                  QString::fromStdString(app_->dir().file("a game.bin")) +

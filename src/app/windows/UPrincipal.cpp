@@ -10,6 +10,7 @@
 #include "app/mainwindow/GameOptionsShown.h"
 #include "app/mainwindow/KeptWindowPlace.h"
 #include "app/mainwindow/KindOptionsShown.h"
+#include "app/mainwindow/KnownGamesShown.h"
 #include "app/mainwindow/LastFolderDefaults.h"
 #include "app/mainwindow/ListSearch.h"
 #include "app/mainwindow/OptionsHeading.h"
@@ -166,7 +167,15 @@ TformPrincipal::TformPrincipal(std::vector<std::string> recentFolders, QWidget* 
     fileNames = new FileNamesShown(ui->listaArquivos, userFolder);
     search = new ListSearch(this, ui->searchBox, ui->listaArquivos);
     connect(search, &ListSearch::playRequested, this, &TformPrincipal::botaoJogarClick);
+    knownGames = new KnownGamesShown(this, ui->listaArquivos, userFolder,
+                                     [this]() -> std::optional<std::string> {
+                                         if (emulator->kindNow() != core::EmulatorKind::Mame)
+                                             return std::nullopt;
+                                         return emulator->programNow();
+                                     });
     connect(emulator, &EmulatorChoice::choiceChanged, this, [this] { showKindOptions(); });
+    connect(emulator, &EmulatorChoice::choiceChanged, knownGames,
+            &KnownGamesShown::emulatorChanged);
     connect(games, &GameOptionsShown::shownGameChanged, this, [this] { showKindOptions(); });
     changes = new ChangesSaved(this, [this] { return changesToSave(); });
     watchChanges();

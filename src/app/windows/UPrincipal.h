@@ -25,6 +25,7 @@ class FileNamesShown;
 class FolderSwitch;
 class GameOptionsShown;
 class KindOptionsShown;
+class KnownGamesShown;
 class LastFolderDefaults;
 class OptionsHeading;
 class ListSearch;
@@ -175,6 +176,7 @@ private:
     KindOptionsShown* kindOptions = nullptr;
     OptionsHeading* optionsHeading = nullptr;
     BountyBobOffer* bountyBobOffer = nullptr;
+    KnownGamesShown* knownGames = nullptr;
     // What a fresh start shows before any settings or language: restored when a folder opens.
     core::OptionValues storedValues;
     std::vector<std::pair<QWidget*, QString>> storedCaptions;

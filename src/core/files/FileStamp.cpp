@@ -36,13 +36,10 @@ std::optional<FileStamp> fileStamp(const std::string& path)
     return stamp;
 }
 #else
-std::optional<FileStamp> fileStamp(const std::string& path)
+namespace {
+
+FileStamp stampOf(const struct stat& info)
 {
-    struct stat info
-    {
-    };
-    if (::stat(path.c_str(), &info) != 0)
-        return std::nullopt;
     constexpr std::int64_t kNanoseconds = 1000000000;
     FileStamp stamp;
     stamp.device = std::uint64_t(info.st_dev);
@@ -51,6 +48,28 @@ std::optional<FileStamp> fileStamp(const std::string& path)
     stamp.modified = std::int64_t(info.st_mtim.tv_sec) * kNanoseconds + info.st_mtim.tv_nsec;
     stamp.changed = std::int64_t(info.st_ctim.tv_sec) * kNanoseconds + info.st_ctim.tv_nsec;
     return stamp;
+}
+
+} // namespace
+
+std::optional<FileStamp> fileStamp(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return stampOf(info);
+}
+
+std::optional<FileStamp> fileStampOf(int descriptor)
+{
+    struct stat info
+    {
+    };
+    if (::fstat(descriptor, &info) != 0)
+        return std::nullopt;
+    return stampOf(info);
 }
 #endif
 

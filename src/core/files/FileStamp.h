@@ -29,5 +29,9 @@ struct FileStamp
 
 // The stamp of the file at path (a link is followed), or none when it cannot be had.
 std::optional<FileStamp> fileStamp(const std::string& path);
+#ifndef _WIN32
+// The stamp of an open file: no path looked up again.
+std::optional<FileStamp> fileStampOf(int descriptor);
+#endif
 
 } // namespace core

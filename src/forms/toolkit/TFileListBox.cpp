@@ -95,6 +95,7 @@ void TFileListBox::reread()
     // Filled before the model's reset, whose listeners (the description among them) see it so.
     filled_ = true;
     model_->setNames(std::move(names));
+    emit namesListed();
 }
 
 void TFileListBox::rereadKeepingSelection()

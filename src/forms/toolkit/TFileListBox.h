@@ -88,6 +88,8 @@ signals:
     void typedPastStarts(const QString& typed);
     // selectName() showed a file that the filter had hidden, the filter now empty.
     void filterCleared();
+    // reread() listed the folder (another one, or the same again).
+    void namesListed();
 
 protected:
     // The user moves the selection but never clears it; only reread() and the program do.
