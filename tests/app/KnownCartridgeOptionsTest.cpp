@@ -96,7 +96,11 @@ private slots:
 private:
     // A fake of name in the emulators' folder, chosen with "Emulator…" for every game.
     void chooseFake(const QString& name);
-    void setKnown(const core::KnownCartridges& known) { romList()->setKnownCartridges(known); }
+    void setKnown(const core::KnownCartridges& known)
+    {
+        fixture_ = known;
+        romList()->setKnownCartridges(known);
+    }
     // Plays, and the arguments the fake was given; none when nothing ran, with the boxes' texts.
     QStringList play(QStringList* boxes = nullptr);
     std::optional<core::OptionValues> keptOnDisk(const std::string& name) const;
@@ -104,11 +108,13 @@ private:
     std::unique_ptr<AppFixture> app_;
     std::unique_ptr<TempDir> emulators_;
     QString log_;
+    core::KnownCartridges fixture_;
 };
 
 void KnownCartridgeOptionsTest::init()
 {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    fixture_.clear();
     app_ = std::make_unique<AppFixture>();
     emulators_ = std::make_unique<TempDir>();
     log_ = QString::fromStdString(emulators_->file("arguments.log"));
@@ -121,6 +127,12 @@ void KnownCartridgeOptionsTest::init()
     settings.languageFile = "en.lng";
     app_->dir().write(testsupport::kSettingsFile, settings.bytes());
     app_->start();
+    // Once painted, the window identifies the images against the system's list (again when
+    // another emulator is chosen): the map a test gives stands for that result, whenever it comes.
+    connect(romList(), &forms::TFileListBox::knownCartridgesChanged, this, [this] {
+        if (romList()->knownCartridges() != fixture_)
+            romList()->setKnownCartridges(fixture_);
+    });
 }
 
 void KnownCartridgeOptionsTest::cleanup()

@@ -68,8 +68,9 @@ void KnownGamesShown::folderListed()
 
 void KnownGamesShown::emulatorChanged()
 {
-    // What was found with the same list is kept per user: nothing is read again.
-    if (painted_)
+    // Only a MAME of another folder can bring another list; the same places, the same result.
+    loadNamed();
+    if (painted_ && places_(mameProgram_(), named_.path()) != shownPlaces_)
         identifyShownFolder();
 }
 
@@ -85,8 +86,8 @@ void KnownGamesShown::identifyShownFolder()
 {
     loadNamed();
     shownFolder_ = list_->directory();
-    identifier_->identify(
-        {list_->directory(), list_->ownNames(), places_(mameProgram_(), named_.path())});
+    shownPlaces_ = places_(mameProgram_(), named_.path());
+    identifier_->identify({list_->directory(), list_->ownNames(), shownPlaces_});
 }
 
 void KnownGamesShown::chooseList()

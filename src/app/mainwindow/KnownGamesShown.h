@@ -68,4 +68,5 @@ private:
     QAction* chooseList_;
     bool painted_ = false;
     std::optional<std::string> shownFolder_;
+    std::vector<std::string> shownPlaces_; // where the shown folder's list was looked for
 };
