@@ -24,13 +24,24 @@ ListSearch::ListSearch(QWidget* window, QLineEdit* box, forms::TFileListBox* lis
         box_->clear();
     });
     box_->installEventFilter(this);
-    // The box's clear button is read by a screen reader as a button of its own: it needs a name.
+}
+
+void ListSearch::offerClearing()
+{
+    // Its icon would cost the first paint about 3 ms, and it shows only over a text: it is made
+    // with the first text.
+    if (box_->isClearButtonEnabled())
+        return;
+    box_->setClearButtonEnabled(true);
+    // Read by a screen reader as a button of its own: it needs a name.
     for (QToolButton* button : box_->findChildren<QToolButton*>())
         button->setAccessibleName(tr("Clear search"));
 }
 
 void ListSearch::filterBy(const QString& text)
 {
+    if (!text.isEmpty())
+        offerClearing();
     list_->setNoMatchText(tr("No game in this folder matches \u201c%1\u201d.").arg(text));
     list_->setFilter(text);
 }

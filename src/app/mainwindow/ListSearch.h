@@ -32,6 +32,8 @@ protected:
 
 private:
     void filterBy(const QString& text);
+    // The box gets its clear button.
+    void offerClearing();
     void takeTyped(const QString& typed);
     void focusBox();
     // The first match selected when none is; false when nothing matches.
