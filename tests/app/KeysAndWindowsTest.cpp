@@ -172,7 +172,13 @@ void KeysAndWindowsTest::shiftF10OpensTheFocusedControlsMenu()
     poll.start(10);
     QTimer::singleShot(5000, &poll, &QTimer::stop);
     QTest::keyClick(widget, Qt::Key_F10, Qt::ShiftModifier);
-    QCOMPARE(byKey, byMouse);
+    // Where no list of known cartridges is found (Windows), the line saying how to get one comes
+    // once the list has been looked for, which may fall between the two openings.
+    const QString noTitles = QStringLiteral("No titles: install MAME's software lists (mame-data)");
+    QStringList mouse = byMouse;
+    mouse.removeAll(noTitles);
+    byKey.removeAll(noTitles);
+    QCOMPARE(byKey, mouse);
     // Where the Menu key puts it: at the selected row of the list, on the button itself.
     const QRect row = romList()->visualRect(romList()->model()->index(2, 0));
     const QRect place = name == "listaArquivos"
