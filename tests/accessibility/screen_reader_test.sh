@@ -22,45 +22,11 @@ source "$here/../e2e/lib.sh"
 start_x
 start_window_manager
 
-# Ended before the rest, by their ids: the registry, then the bus daemon while its launcher is
-# there to collect it, then the launcher.
-end_accessibility() {
-    [ -n "${bus_pid:-}" ] || return 0
-    if [ -n "${registry_pid:-}" ]; then
-        kill "$registry_pid" 2>/dev/null || true
-        wait "$registry_pid" 2>/dev/null || true
-    fi
-    if [ -n "${bus_daemon:-}" ]; then
-        kill "$bus_daemon" 2>/dev/null || true
-        for _ in $(seq 1 100); do
-            [ -e "/proc/$bus_daemon" ] || break
-            sleep 0.05
-        done
-    fi
-    kill "$bus_pid" 2>/dev/null || true
-    wait "$bus_pid" 2>/dev/null || true
-}
+source "$here/accessibility_bus.sh"
 trap 'status=$?; end_accessibility; cleanup "$status"' EXIT
-
 # The accessibility bus, announced on the session bus as a desktop's is, and the registry that
 # screen readers ask for the applications on it.
-"$bus_launcher" --launch-immediately >"$work/bus.out" 2>&1 &
-bus_pid=$!
-# Asked without starting it: the session bus would start a launcher of its own for the name.
-bus_announced() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-for _ in $(seq 1 400); do
-    bus_announced && break
-    sleep 0.05
-done
-bus_announced || fail "the accessibility bus did not start"
-bus_daemon="$(pgrep -P "$bus_pid" || true)"
-"$registry" >"$work/registry.out" 2>&1 &
-registry_pid=$!
-# Qt's bridge asks the bus whether a screen reader is on; this tells it so from the start.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility "$bus_launcher" "$registry"
 
 read_as_screen_reader() {
     "$python" "$here/screen_reader.py" "$app_pid" "$@" || fail "$*"

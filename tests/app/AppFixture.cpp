@@ -11,7 +11,9 @@
 #include "forms/run/ProgramDigest.h"
 #include "support/ModalWatcher.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace testsupport {
@@ -109,6 +111,20 @@ void AppFixture::stop()
     if (running_)
         destroyApplicationWindows();
     running_ = false;
+}
+
+QStringList AppFixture::playAndReadArguments(const QString& logPath, QStringList* boxes)
+{
+    QFile::remove(logPath);
+    ModalWatcher watcher;
+    QTest::mouseClick(control<QPushButton>(formPrincipal, "botaoJogar"), Qt::LeftButton);
+    if (boxes) {
+        QTest::qWait(300);
+        *boxes = watcher.texts;
+        return QFile::exists(logPath) ? testsupport::fakeEmulatorArguments(logPath) : QStringList();
+    }
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(logPath), 20000); }();
+    return testsupport::fakeEmulatorArguments(logPath);
 }
 
 } // namespace testsupport

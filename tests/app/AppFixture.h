@@ -62,6 +62,9 @@ public:
 
     // The texts of the main window's three number edits: Mouse, Frame, Top.
     static QStringList numberTexts();
+    // Clicks Play and returns the arguments the fake emulator logged in logPath. With boxes, the
+    // texts of the boxes shown in the moment after, and no arguments when it did not start.
+    static QStringList playAndReadArguments(const QString& logPath, QStringList* boxes = nullptr);
 
 private:
     std::unique_ptr<TempDir> config_;

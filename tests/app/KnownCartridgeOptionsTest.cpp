@@ -159,16 +159,7 @@ void KnownCartridgeOptionsTest::chooseFake(const QString& name)
 
 QStringList KnownCartridgeOptionsTest::play(QStringList* boxes)
 {
-    QFile::remove(log_);
-    ModalWatcher watcher;
-    QTest::mouseClick(control<QPushButton>("botaoJogar"), Qt::LeftButton);
-    if (boxes) {
-        QTest::qWait(300);
-        *boxes = watcher.texts;
-        return QFile::exists(log_) ? testsupport::fakeEmulatorArguments(log_) : QStringList();
-    }
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log_), 20000); }();
-    return testsupport::fakeEmulatorArguments(log_);
+    return AppFixture::playAndReadArguments(log_, boxes);
 }
 
 std::optional<core::OptionValues>

@@ -6,6 +6,7 @@
 #include "forms/toolkit/KeptContextMenu.h"
 #include "forms/toolkit/TFileListBox.h"
 #include "support/ContextMenu.h"
+#include "support/CountingImageSource.h"
 #include "support/FixtureImages.h"
 #include "support/ModalWatcher.h"
 #include "support/TempDir.h"
@@ -25,58 +26,12 @@
 
 using testsupport::fixtureImage;
 using testsupport::ModalWatcher;
+using testsupport::Reads;
 using testsupport::TempDir;
 
 namespace {
 
 const std::string kFixtureList = KNOWN_FIXTURES_DIR "/a5200.xml";
-
-// The ROM list in a window of its own, and what the reader saw: each open, whether the window
-// had painted by then, and a pause or a fault where a case puts one.
-struct Reads
-{
-    std::mutex mutex;
-    std::map<std::string, int> opens;
-    int opensBeforePaint = 0;
-    std::atomic<bool> painted{false};
-    std::function<void(const std::string&)> beforeRead;
-    std::function<bool(const std::string&)> fails;
-    int opened(const std::string& path)
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        return opens[path];
-    }
-};
-
-class WatchedSource : public forms::ImageSource
-{
-public:
-    explicit WatchedSource(Reads& reads) : reads_(reads), file_(forms::fileImageSource()) {}
-    bool open(const std::string& path) override
-    {
-        {
-            const std::lock_guard<std::mutex> lock(reads_.mutex);
-            ++reads_.opens[path];
-            if (!reads_.painted)
-                ++reads_.opensBeforePaint;
-        }
-        path_ = path;
-        return !(reads_.fails && reads_.fails(path)) && file_->open(path);
-    }
-    std::int64_t read(char* data, std::int64_t most) override
-    {
-        if (reads_.beforeRead)
-            reads_.beforeRead(path_);
-        return file_->read(data, most);
-    }
-    void close() override { file_->close(); }
-    std::optional<core::FileStamp> openStamp() override { return file_->openStamp(); }
-
-private:
-    Reads& reads_;
-    std::unique_ptr<forms::ImageSource> file_;
-    std::string path_;
-};
 
 class PaintWatch : public QObject
 {
@@ -107,7 +62,7 @@ struct Window
         watch = std::make_unique<PaintWatch>(&window, reads);
         known = new KnownGamesShown(
             &window, list, userFolder, [program = mame] { return *program; },
-            [&reads] { return std::make_unique<WatchedSource>(reads); },
+            testsupport::counting(reads),
             [places](const std::optional<std::string>& mameProgram,
                      const std::optional<std::string>& named) {
                 // MAME's own list first, as core::softwareListPlaces has it.
@@ -196,7 +151,7 @@ void KnownGamesTest::aFolderSwitchEmptiesTheListAndCancelsTheFolderLeft()
     next.write("game.bin", fixtureImage(1, 8192));
     Reads reads;
     std::atomic<bool> started{false};
-    reads.beforeRead = [&](const std::string& path) {
+    reads.beforeRead = [&](const std::string& path, int) {
         if (path.rfind(slowFolder.path(), 0) == 0) {
             started = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(300));

@@ -2,6 +2,7 @@
 #include "core/files/PathNames.h"
 #include "forms/known/CartridgeIdentifier.h"
 #include "forms/known/SoftwareListReader.h"
+#include "support/CountingImageSource.h"
 #include "support/FixtureImages.h"
 #include "support/TempDir.h"
 
@@ -18,8 +19,11 @@
 
 Q_DECLARE_METATYPE(core::KnownCartridges)
 
+using testsupport::counting;
+using testsupport::CountingSource;
 using testsupport::fixtureImage;
 using testsupport::kFixtureImages;
+using testsupport::Reads;
 using testsupport::TempDir;
 
 namespace {
@@ -35,72 +39,6 @@ QByteArray fixtureListText()
 }
 
 // What each reader made opened, and how many chunks it read, across all the readers made.
-struct Reads
-{
-    std::mutex mutex;
-    std::map<std::string, int> opens;
-    std::vector<std::string> order; // each open, in turn
-    std::map<std::string, int> chunks;
-    std::function<bool(const std::string&)> fails;                 // open refused
-    std::function<void(const std::string&, int chunk)> beforeRead; // a fault or a pause
-    int opened(const std::string& path)
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        return opens[path];
-    }
-    int totalOpens()
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        int total = 0;
-        for (const auto& [path, count] : opens)
-            total += count;
-        return total;
-    }
-};
-
-class CountingSource : public forms::ImageSource
-{
-public:
-    explicit CountingSource(Reads& reads) : reads_(reads), file_(forms::fileImageSource()) {}
-    bool open(const std::string& path) override
-    {
-        {
-            const std::lock_guard<std::mutex> lock(reads_.mutex);
-            ++reads_.opens[path];
-            reads_.order.push_back(path);
-        }
-        path_ = path;
-        chunk_ = 0;
-        if (reads_.fails && reads_.fails(path))
-            return false;
-        return file_->open(path);
-    }
-    std::int64_t read(char* data, std::int64_t most) override
-    {
-        if (reads_.beforeRead)
-            reads_.beforeRead(path_, chunk_);
-        ++chunk_;
-        {
-            const std::lock_guard<std::mutex> lock(reads_.mutex);
-            ++reads_.chunks[path_];
-        }
-        return file_->read(data, most);
-    }
-    void close() override { file_->close(); }
-    std::optional<core::FileStamp> openStamp() override { return file_->openStamp(); }
-
-private:
-    Reads& reads_;
-    std::unique_ptr<forms::ImageSource> file_;
-    std::string path_;
-    int chunk_ = 0;
-};
-
-forms::ImageSourceMaker counting(Reads& reads)
-{
-    return [&reads] { return std::make_unique<CountingSource>(reads); };
-}
-
 // A folder of the fixture images ("seed1.bin", ...) and a file that is no image of the list.
 void writeFixtureFolder(const TempDir& dir)
 {
