@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 
@@ -50,6 +51,7 @@ private slots:
     void cleanup();
 
     void tooltipAndCopyPasteIntoAShellAsPlayStartsIt();
+    void aNameThatLooksLikeMarkupShowsAsItReads();
     void contextMenusOfPlayAndTheListCopy_data();
     void contextMenusOfPlayAndTheListCopy();
     void contextMenusReadAlikeToAScreenReaderAtEveryOpening();
@@ -153,6 +155,24 @@ void PlayCommandTest::tooltipAndCopyPasteIntoAShellAsPlayStartsIt()
         QCOMPARE(testsupport::fakeEmulatorArguments(log_), started);
         QVERIFY(!std::filesystem::exists(app_->dir().file("pwned")));
     }
+}
+
+void PlayCommandTest::aNameThatLooksLikeMarkupShowsAsItReads()
+{
+    // No slash: a file name has none.
+    const std::string name = "<b>Bold<b> <img src=\"x.png\">.bin";
+    app_->dir().write(name, "rom");
+    auto* list = control<forms::TFileListBox>("listaArquivos");
+    list->reread();
+    QVERIFY(list->selectName(name));
+    // What the tooltip draws: Qt takes text that looks like markup for rich text.
+    const QString tooltip = playTooltip();
+    QTextDocument drawn;
+    if (Qt::mightBeRichText(tooltip))
+        drawn.setHtml(tooltip);
+    else
+        drawn.setPlainText(tooltip);
+    QVERIFY2(drawn.toPlainText().contains(QString::fromStdString(name)), qPrintable(tooltip));
 }
 
 void PlayCommandTest::contextMenusOfPlayAndTheListCopy_data()

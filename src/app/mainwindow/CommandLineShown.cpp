@@ -6,6 +6,7 @@
 #include "forms/run/ProgramStarter.h"
 #include "forms/toolkit/HandlerGuard.h"
 #include "forms/toolkit/KeptContextMenu.h"
+#include "forms/toolkit/PlainToolTip.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -71,7 +72,8 @@ bool CommandLineShown::eventFilter(QObject* watched, QEvent* event)
         forms::runHandler([&] {
             const QString shown = textOrRefusal();
             playButton_->setAccessibleDescription(shown);
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), shown, playButton_);
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                               forms::plainToolTip(shown), playButton_);
         });
         return true;
     }

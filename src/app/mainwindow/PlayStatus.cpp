@@ -5,6 +5,7 @@
 #include "core/launch/ProgramEnding.h"
 #include "forms/platform/SystemText.h"
 #include "forms/run/EmulatorFailureWindow.h"
+#include "forms/toolkit/PlainToolTip.h"
 #include "forms/toolkit/TFileListBox.h"
 
 #include <QCoreApplication>
@@ -132,7 +133,7 @@ void PlayStatus::show()
                                        : Qt::NoTextInteraction);
     line_->setFocusPolicy(failure_ ? Qt::StrongFocus : Qt::NoFocus);
     line_->setText(markup);
-    line_->setToolTip(text_);
+    line_->setToolTip(forms::plainToolTip(text_));
     line_->setAccessibleName(text_);
     line_->setAccessibleDescription(text_);
 }

@@ -3,6 +3,7 @@
 
 #include "forms/platform/SystemText.h"
 #include "forms/toolkit/ApplicationTitle.h"
+#include "forms/toolkit/PlainToolTip.h"
 #include "forms/toolkit/TransientWindow.h"
 
 #include <QCoreApplication>
@@ -62,7 +63,7 @@ TrustAnswer askToTrust(const std::string& program, const std::optional<std::stri
                               .arg(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&"))),
                           QMessageBox::ActionRole);
         useOther->setObjectName(QStringLiteral("useOther"));
-        useOther->setToolTip(path);
+        useOther->setToolTip(plainToolTip(path));
     }
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     // Running a program is never what a stray Return does.

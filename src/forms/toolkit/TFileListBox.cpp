@@ -7,6 +7,7 @@
 #include "forms/platform/SystemText.h"
 #include "forms/toolkit/FileListDelegate.h"
 #include "forms/toolkit/FileListModel.h"
+#include "forms/toolkit/PlainToolTip.h"
 
 #include <QApplication>
 #include <QFile>
@@ -267,7 +268,7 @@ bool TFileListBox::viewportEvent(QEvent* event)
                                             fromSystemText(model_->name(index.row())));
             if (!why.isEmpty())
                 tip += QLatin1Char('\n') + why;
-            QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
+            QToolTip::showText(help->globalPos(), plainToolTip(tip), viewport(), visualRect(index));
             return true;
         }
         const QString text = index.data(Qt::DisplayRole).toString();
@@ -282,7 +283,7 @@ bool TFileListBox::viewportEvent(QEvent* event)
                             : cut                 ? text
                                                   : why;
         if (!tip.isEmpty())
-            QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
+            QToolTip::showText(help->globalPos(), plainToolTip(tip), viewport(), visualRect(index));
         else
             QToolTip::hideText();
         return true;
