@@ -100,15 +100,15 @@ void PlayStatusTest::saysWhatRunsAndHowMany()
     QCOMPARE(line()->focusPolicy(), Qt::NoFocus); // nothing to do there
 
     play("Pengo.a52");
-    QCOMPARE(line()->text(), QString("Running Pengo with 5200"));
+    QTRY_COMPARE_WITH_TIMEOUT(line()->text(), QString("Running Pengo with 5200"), 20000);
     QCOMPARE(line()->toolTip(), QString("Running Pengo with 5200"));
     QCOMPARE(line()->accessibleName(), QString("Running Pengo with 5200"));
     play("Qix.bin");
-    QCOMPARE(line()->text(), QString("2 emulators running"));
+    QTRY_COMPARE_WITH_TIMEOUT(line()->text(), QString("2 emulators running"), 20000);
     QCOMPARE(line()->accessibleName(), QString("2 emulators running"));
     // Each Play starts one of its own: the same game twice is two emulators.
     play("Pengo.a52");
-    QCOMPARE(line()->text(), QString("3 emulators running"));
+    QTRY_COMPARE_WITH_TIMEOUT(line()->text(), QString("3 emulators running"), 20000);
 
     onPath_->write("go", "");
     QTRY_COMPARE_WITH_TIMEOUT(line()->text(), QString("Running Qix with 5200"), 20000);
@@ -131,7 +131,8 @@ void PlayStatusTest::aKnownGameIsNamedByItsTitle()
     bountyBob.layout = core::CartridgeLayout::BountyBob;
     list->setKnownCartridges({{"bbsb.bin", bountyBob}});
     play("bbsb.bin");
-    QCOMPARE(line()->text(), QString("Running Bounty Bob Strikes Back! with 5200"));
+    QTRY_COMPARE_WITH_TIMEOUT(line()->text(), QString("Running Bounty Bob Strikes Back! with 5200"),
+                              20000);
 }
 
 void PlayStatusTest::aFailureLinksToItsWindowUntilTheNextPlay()
@@ -169,7 +170,7 @@ void PlayStatusTest::aFailureLinksToItsWindowUntilTheNextPlay()
 
     // The next Play is what the line tells of then.
     play("Qix.bin");
-    QCOMPARE(line()->text(), QString("Running Qix with 5200"));
+    QTRY_COMPARE_WITH_TIMEOUT(line()->text(), QString("Running Qix with 5200"), 20000);
     QCOMPARE(line()->focusPolicy(), Qt::NoFocus);
 }
 

@@ -14,6 +14,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 
 namespace {
 
@@ -63,7 +64,7 @@ void PlayStatus::started(const EmulatorChoice::StartedRun& run)
                                            : tr("Running %1 with %2").arg(name, emulator);
     // A new Play is what the player looks at now.
     failure_.reset();
-    show();
+    showSoon();
 }
 
 void PlayStatus::ended(int id, const forms::EmulatorFailure& ending,
@@ -90,7 +91,7 @@ void PlayStatus::ended(int id, const forms::EmulatorFailure& ending,
         }
         failure_ = Failure{text, ending, failureWindow};
     }
-    show();
+    showSoon();
 }
 
 void PlayStatus::showDetails()
@@ -102,6 +103,17 @@ void PlayStatus::showDetails()
     failure_->window->show();
     failure_->window->raise();
     failure_->window->activateWindow();
+}
+
+void PlayStatus::showSoon()
+{
+    if (showing_)
+        return;
+    showing_ = true;
+    QTimer::singleShot(0, this, [this] {
+        showing_ = false;
+        show();
+    });
 }
 
 void PlayStatus::show()

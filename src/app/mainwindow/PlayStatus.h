@@ -53,6 +53,9 @@ private:
     // The ROM as the list shows it, else its file name without the extension.
     QString romName(const std::string& romPath) const;
     void show();
+    // Shown once the handler that started or ended a run has returned: Play's own time is the
+    // emulator's start, and two changes in one go are laid out once.
+    void showSoon();
 
     QLabel* line_;
     const forms::TFileListBox* list_;
@@ -61,4 +64,5 @@ private:
     std::map<int, QString> names_;   // by run: the ROM's name
     std::optional<Failure> failure_;
     QString text_;
+    bool showing_ = false; // showSoon() has a show on its way
 };
