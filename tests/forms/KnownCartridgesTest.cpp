@@ -92,6 +92,7 @@ private slots:
     void anotherListReadsEveryImageAgain();
     void anUnreadableImageStaysUnknown();
     void aFolderSwitchCancelsTheImageBeingRead();
+    void aReadThatNeverReturnsHoldsNotTheEnd();
     void anImageReplacedWhileReadIsReadAgain();
     void noListAtAnyPlaceIsSaid();
 };
@@ -399,6 +400,43 @@ void KnownCartridgesTest::aFolderSwitchCancelsTheImageBeingRead()
     for (const QList<QVariant>& batch : identifiedSpy)
         QCOMPARE(batch.constFirst().value<core::KnownCartridges>().count("slow.bin"),
                  std::size_t(0));
+}
+
+void KnownCartridgesTest::aReadThatNeverReturnsHoldsNotTheEnd()
+{
+    TempDir user;
+    TempDir roms;
+    roms.write("stuck.bin", fixtureImage(2, 16384));
+    // A read that does not return until let go, as on a hung network mount. What the reader
+    // uses is shared with it: a thread let go may outlive this case.
+    struct Hang
+    {
+        Reads reads;
+        std::atomic<bool> reading{false};
+        std::atomic<bool> letGo{false};
+    };
+    auto hang = std::make_shared<Hang>();
+    hang->reads.beforeRead = [raw = hang.get()](const std::string&, int) {
+        raw->reading = true;
+        while (!raw->letGo)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    // Should the end wait for the read after all, the case fails here instead of hanging.
+    std::thread watchdog([hang] {
+        for (int i = 0; i < 6000 && !hang->letGo; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        hang->letGo = true;
+    });
+    auto identifier = std::make_unique<forms::CartridgeIdentifier>(
+        user.file("user"), [hang] { return std::make_unique<CountingSource>(hang->reads); });
+    identifier->identify({roms.path(), {"stuck.bin"}, {kFixtureList}});
+    QTRY_VERIFY_WITH_TIMEOUT(hang->reading, 30000);
+
+    identifier.reset();
+    const bool stillReading = !hang->letGo;
+    hang->letGo = true;
+    watchdog.join();
+    QVERIFY2(stillReading, "the end waited for a read that had not returned");
 }
 
 void KnownCartridgesTest::anImageReplacedWhileReadIsReadAgain()

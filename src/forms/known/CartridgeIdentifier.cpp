@@ -106,60 +106,99 @@ struct CartridgeIdentifier::Work
     std::set<std::string> told; // the lists whose problems were reported
 };
 
+struct CartridgeIdentifier::Shared
+{
+    Shared(std::string folder, ImageSourceMaker maker)
+        : userFolder(std::move(folder)), source(std::move(maker))
+    {}
+
+    const std::string userFolder;
+    const ImageSourceMaker source;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::optional<Job> pending;
+    bool stopping = false;
+    bool ended = false; // the thread has returned
+    std::condition_variable endedChanged;
+    std::atomic<std::uint64_t> generation{0};
+    std::atomic<std::int64_t> chunkSize{16384};
+    std::function<void(const QString&)> report; // set before the thread starts
+    CartridgeIdentifier* receiver = nullptr;    // none once the identifier is gone
+};
+
 CartridgeIdentifier::CartridgeIdentifier(std::string userFolder, ImageSourceMaker source,
                                          QObject* parent)
-    : QObject(parent), userFolder_(std::move(userFolder)), source_(std::move(source))
-{}
+    : QObject(parent), shared_(std::make_shared<Shared>(std::move(userFolder), std::move(source)))
+{
+    shared_->receiver = this;
+}
 
 CartridgeIdentifier::~CartridgeIdentifier()
 {
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-        pending_.reset();
-        ++generation_;
-    }
-    wake_.notify_all();
-    if (thread_.joinable())
+    std::unique_lock<std::mutex> lock(shared_->mutex);
+    shared_->stopping = true;
+    shared_->pending.reset();
+    ++shared_->generation;
+    shared_->receiver = nullptr;
+    shared_->wake.notify_all();
+    if (!thread_.joinable())
+        return;
+    const bool ended = shared_->endedChanged.wait_for(lock, std::chrono::seconds(2),
+                                                      [this] { return shared_->ended; });
+    lock.unlock();
+    if (ended)
         thread_.join();
+    else
+        thread_.detach();
 }
 
 void CartridgeIdentifier::setReporter(std::function<void(const QString&)> report)
 {
-    report_ = std::move(report);
+    const std::lock_guard<std::mutex> lock(shared_->mutex);
+    shared_->report = std::move(report);
+}
+
+void CartridgeIdentifier::setChunkSize(std::int64_t bytes)
+{
+    shared_->chunkSize = bytes;
 }
 
 void CartridgeIdentifier::identify(Folder folder)
 {
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        pending_ = Job{++generation_, std::move(folder)};
-        if (!thread_.joinable())
-            thread_ = std::thread([this] { run(); });
-    }
-    wake_.notify_all();
+    const std::lock_guard<std::mutex> lock(shared_->mutex);
+    shared_->pending = Job{++shared_->generation, std::move(folder)};
+    if (!thread_.joinable())
+        thread_ = std::thread([shared = shared_, this] { run(shared, this); });
+    shared_->wake.notify_all();
 }
 
 void CartridgeIdentifier::cancel()
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    pending_.reset();
-    ++generation_;
+    const std::lock_guard<std::mutex> lock(shared_->mutex);
+    shared_->pending.reset();
+    ++shared_->generation;
 }
 
-void CartridgeIdentifier::post(std::uint64_t generation, std::function<void()> deliver)
+void CartridgeIdentifier::post(const std::shared_ptr<Shared>& shared, std::uint64_t generation,
+                               std::function<void()> deliver)
 {
-    // Looked at again on arrival: a folder left since then gets nothing.
+    // Posted while the identifier is there (its destructor waits for the lock), and looked at
+    // again on arrival: a folder left since then gets nothing. Qt drops what is posted to an
+    // object deleted before it arrives.
+    const std::lock_guard<std::mutex> lock(shared->mutex);
+    if (!shared->receiver)
+        return;
     QMetaObject::invokeMethod(
-        this,
-        [this, generation, deliver = std::move(deliver)] {
-            if (generation == generation_)
+        shared->receiver,
+        [shared, generation, deliver = std::move(deliver)] {
+            if (generation == shared->generation)
                 deliver();
         },
         Qt::QueuedConnection);
 }
 
-bool CartridgeIdentifier::findList(Work& work, const std::vector<std::string>& places)
+bool CartridgeIdentifier::findList(Shared& shared, Work& work,
+                                   const std::vector<std::string>& places)
 {
     // The first place that holds a list; one read before is read again only when it changed.
     for (const std::string& place : places) {
@@ -174,8 +213,13 @@ bool CartridgeIdentifier::findList(Work& work, const std::vector<std::string>& p
         if (!read.problem.isEmpty() && work.told.insert(stampText(place, *stamp)).second) {
             const QString line = QStringLiteral("the list of known cartridges %1: %2")
                                      .arg(fromSystemText(place), read.problem);
-            if (report_)
-                report_(line);
+            std::function<void(const QString&)> report;
+            {
+                const std::lock_guard<std::mutex> lock(shared.mutex);
+                report = shared.report;
+            }
+            if (report)
+                report(line);
             else
                 std::cerr << "Quorvelin5200: " << line.toStdString() << std::endl;
         }
@@ -188,29 +232,32 @@ bool CartridgeIdentifier::findList(Work& work, const std::vector<std::string>& p
     return false;
 }
 
-void CartridgeIdentifier::run()
+void CartridgeIdentifier::run(const std::shared_ptr<Shared>& shared, CartridgeIdentifier* self)
 {
-    Work work(userFolder_);
+    Work work(shared->userFolder);
     for (;;) {
         Job job;
         {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || pending_; });
-            if (stopping_)
+            std::unique_lock<std::mutex> lock(shared->mutex);
+            shared->wake.wait(lock, [&] { return shared->stopping || shared->pending; });
+            if (shared->stopping)
                 break;
-            job = std::move(*pending_);
-            pending_.reset();
+            job = std::move(*shared->pending);
+            shared->pending.reset();
         }
-        const std::function<bool()> cancelled = [&] { return job.generation != generation_; };
+        const std::function<bool()> cancelled = [&] {
+            return job.generation != shared->generation;
+        };
 
-        if (!findList(work, job.folder.listPlaces)) {
-            post(job.generation, [this] {
-                emit listMissing();
-                emit finished({});
+        if (!findList(*shared, work, job.folder.listPlaces)) {
+            post(shared, job.generation, [self] {
+                emit self->listMissing();
+                emit self->finished({});
             });
             continue;
         }
-        post(job.generation, [this, path = work.listPath] { emit listUsed(fromSystemText(path)); });
+        post(shared, job.generation,
+             [self, path = work.listPath] { emit self->listUsed(fromSystemText(path)); });
         if (!work.cacheLoaded) {
             work.cache.load();
             work.cacheLoaded = true;
@@ -222,7 +269,7 @@ void CartridgeIdentifier::run()
         bool unsent = false;
         auto lastSent = std::chrono::steady_clock::now();
         std::vector<char> data;
-        auto source = source_();
+        auto source = shared->source();
         for (Image& image : images) {
             if (cancelled())
                 break;
@@ -233,7 +280,7 @@ void CartridgeIdentifier::run()
                 if (!source->open(image.path))
                     break;
                 const std::optional<std::uint32_t> crc =
-                    readImage(*source, image.stamp.size, data, chunkSize_, cancelled);
+                    readImage(*source, image.stamp.size, data, shared->chunkSize, cancelled);
                 // Changed since its stamp was taken, or while it was read (or cut short): the
                 // bytes are of no one state of the file. What is replaced after it was opened
                 // was read whole as it was, and is read again at the next look.
@@ -265,14 +312,15 @@ void CartridgeIdentifier::run()
             }
             const auto now = std::chrono::steady_clock::now();
             if (unsent && now - lastSent >= kBatchInterval) {
-                post(job.generation, [this, known] { emit identified(known); });
+                post(shared, job.generation, [self, known] { emit self->identified(known); });
                 unsent = false;
                 lastSent = now;
             }
         }
         // The list first: the per-user file's safe save waits for the disk.
         if (!cancelled())
-            post(job.generation, [this, known = std::move(known)] { emit finished(known); });
+            post(shared, job.generation,
+                 [self, known = std::move(known)] { emit self->finished(known); });
         if (work.cache.changed()) {
             try {
                 work.cache.save();
@@ -281,6 +329,9 @@ void CartridgeIdentifier::run()
             }
         }
     }
+    const std::lock_guard<std::mutex> lock(shared->mutex);
+    shared->ended = true;
+    shared->endedChanged.notify_all();
 }
 
 } // namespace forms

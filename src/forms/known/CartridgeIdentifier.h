@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -40,7 +41,9 @@ public:
 
     explicit CartridgeIdentifier(std::string userFolder, ImageSourceMaker source = fileImageSource,
                                  QObject* parent = nullptr);
-    // Cancels what is under way and waits for the thread; what was found so far is kept.
+    // Cancels what is under way and waits for the thread, a while: a read the system does not
+    // return (a hung network mount) must not hold the program's end, so the thread is then let
+    // go, its state its own. What was found so far is kept.
     ~CartridgeIdentifier() override;
 
     // Identifies folder's images from now on; whatever was under way is cancelled and none of
@@ -50,7 +53,7 @@ public:
     // Where a damaged or unfamiliar list is told, once per list: standard error unless set.
     void setReporter(std::function<void(const QString&)> report);
     // The bytes read in one go; the cancel is looked at between chunks.
-    void setChunkSize(std::int64_t bytes) { chunkSize_ = bytes; }
+    void setChunkSize(std::int64_t bytes);
 
 signals:
     // What is known of the folder so far: every batch holds all the ones before.
@@ -66,23 +69,19 @@ private:
         std::uint64_t generation = 0;
         Folder folder;
     };
-    struct Work; // the thread's own state
+    struct Work;   // the thread's own state
+    struct Shared; // what the thread and the window share; the thread's own once let go
 
-    void run();
+    static void run(const std::shared_ptr<Shared>& shared, CartridgeIdentifier* self);
     // The list of the first of places that holds one, into work (read again only when changed);
     // false when none does.
-    bool findList(Work& work, const std::vector<std::string>& places);
-    void post(std::uint64_t generation, std::function<void()> deliver);
+    static bool findList(Shared& shared, Work& work, const std::vector<std::string>& places);
+    // deliver runs on the window's thread while the identifier is there and its generation is
+    // still the newest.
+    static void post(const std::shared_ptr<Shared>& shared, std::uint64_t generation,
+                     std::function<void()> deliver);
 
-    std::string userFolder_;
-    ImageSourceMaker source_;
-    std::function<void(const QString&)> report_;
-    std::int64_t chunkSize_ = 16384;
-    std::atomic<std::uint64_t> generation_{0};
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::optional<Job> pending_;
-    bool stopping_ = false;
+    std::shared_ptr<Shared> shared_;
     std::thread thread_;
 };
 
