@@ -2,11 +2,10 @@
 #include "app/mainwindow/OptionsHeading.h"
 
 #include "app/mainwindow/GameOptionsShown.h"
-#include "forms/platform/SystemText.h"
+#include "forms/known/KnownCartridgeText.h"
 #include "forms/toolkit/TFileListBox.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -36,10 +35,7 @@ void OptionsHeading::showHeading()
         heading_->setText(tr("Options for this folder"));
         return;
     }
-    const auto known = list_->knownCartridges().find(game);
-    const QString name = known != list_->knownCartridges().end()
-                             ? QString::fromStdString(known->second.title)
-                             : QFileInfo(forms::fromSystemText(game)).completeBaseName();
+    const QString name = forms::gameName(list_->knownCartridges(), game);
     heading_->setText(tr("Options for %1").arg(name));
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/files/PathNames.h"
 #include "core/launch/ProgramEnding.h"
+#include "forms/known/KnownCartridgeText.h"
 #include "forms/platform/SystemText.h"
 #include "forms/run/EmulatorFailureWindow.h"
 #include "forms/toolkit/PlainToolTip.h"
@@ -10,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,13 +45,12 @@ PlayStatus::PlayStatus(QLabel* line, const forms::TFileListBox* list, QWidget* f
 
 QString PlayStatus::romName(const std::string& romPath) const
 {
+    // Only the list's own folder has titles known.
+    static const core::KnownCartridges none;
     const core::PathParts parts = core::splitPath(romPath);
-    if (parts.directory == list_->directory()) {
-        const auto known = list_->knownCartridges().find(parts.name);
-        if (known != list_->knownCartridges().end() && !known->second.title.empty())
-            return QString::fromStdString(known->second.title);
-    }
-    return QFileInfo(forms::fromSystemText(parts.name)).completeBaseName();
+    const core::KnownCartridges& known =
+        parts.directory == list_->directory() ? list_->knownCartridges() : none;
+    return forms::gameName(known, parts.name);
 }
 
 void PlayStatus::started(const EmulatorChoice::StartedRun& run)

@@ -6,10 +6,7 @@
 
 #include <QFile>
 #else
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include "core/files/FileDescriptor.h"
 #endif
 
 namespace forms {
@@ -37,31 +34,20 @@ private:
 class FileImageSource : public ImageSource
 {
 public:
-    ~FileImageSource() override { close(); }
     bool open(const std::string& path) override
     {
-        close();
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        return fd_ >= 0;
+        fd_ = core::openFile(path, O_RDONLY);
+        return fd_.valid();
     }
     std::int64_t read(char* data, std::int64_t most) override
     {
-        for (;;) {
-            const ssize_t got = ::read(fd_, data, std::size_t(most));
-            if (got >= 0 || errno != EINTR)
-                return got;
-        }
+        return core::readAll(fd_.get(), data, std::size_t(most));
     }
-    std::optional<core::FileStamp> openStamp() override { return core::fileStampOf(fd_); }
-    void close() override
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
+    std::optional<core::FileStamp> openStamp() override { return core::fileStampOf(fd_.get()); }
+    void close() override { fd_ = core::FileDescriptor(); }
 
 private:
-    int fd_ = -1;
+    core::FileDescriptor fd_;
 };
 #endif
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/known/KnownCartridgeText.h"
 
+#include "forms/platform/SystemText.h"
+
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace forms {
@@ -30,6 +33,14 @@ QString knownCartridgeTip(const core::KnownCartridge& known, const QString& file
                      .arg(QString::fromStdString(known.serial));
     lines << cartridgeLayoutText(known.layout);
     return lines.join(QLatin1Char('\n'));
+}
+
+QString gameName(const core::KnownCartridges& known, const std::string& fileName)
+{
+    const auto found = known.find(fileName);
+    if (found != known.end() && !found->second.title.empty())
+        return QString::fromStdString(found->second.title);
+    return QFileInfo(fromSystemText(fileName)).completeBaseName();
 }
 
 } // namespace forms
