@@ -50,6 +50,7 @@ public:
     const core::KnownCartridge* knownAt(int row) const;
     // A known row shows its title unless file names are shown.
     void setShowFileNames(bool show);
+    bool showsFileNames() const { return showFileNames_; }
     bool showsTitleAt(int row) const;
     // Shows only the rows whose shown text or file name contains text, without regard to case
     // or accents; an empty text shows every row.

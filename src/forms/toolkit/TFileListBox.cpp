@@ -172,8 +172,12 @@ const core::KnownCartridge* TFileListBox::knownCartridgeAt(int row) const
 
 void TFileListBox::setShowFileNames(bool show)
 {
-    showFileNames_ = show;
     model_->setShowFileNames(show);
+}
+
+bool TFileListBox::showsFileNames() const
+{
+    return model_->showsFileNames();
 }
 
 void TFileListBox::setFilter(const QString& text)

@@ -70,7 +70,7 @@ public:
     // Known games show their titles, and the list is sorted by what it shows, unless file names
     // are asked for. The selected file stays selected and in view as rows move.
     void setShowFileNames(bool show);
-    bool showsFileNames() const { return showFileNames_; }
+    bool showsFileNames() const;
     // Shows only the files whose shown text or file name contains text, without regard to case
     // or accents (see searchText()); kept over a reread. noMatchText is what the list says when
     // nothing matches.
@@ -118,7 +118,6 @@ private:
     QString markWhy_;
     int itemHeight_ = 13;
     bool filled_ = false;
-    bool showFileNames_ = false;
     QString filter_;
     QString noMatchText_;
     QString typed_;
